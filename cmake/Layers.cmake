@@ -1,0 +1,20 @@
+# Makes the current folder of src/ the library qor_<name>, from every source in and below it.
+function(qor_add_layer name)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(qor_${name} STATIC ${sources})
+    set_target_properties(qor_${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(qor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(qor_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# Adds those of the named folders that have a build file, in the order given.
+function(qor_add_folders)
+    foreach(folder ${ARGN})
+        file(GLOB buildFile CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
+        if(buildFile)
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
+endfunction()

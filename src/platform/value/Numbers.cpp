@@ -1,0 +1,166 @@
+#include "platform/value/Numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace qor::numbers {
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+/// A positive number as 0.digits times ten to the power of point.
+struct Decimal {
+    QString digits;
+    int point;
+};
+
+Decimal shortestDecimal(double value)
+{
+    std::array<char, 32> buffer{};
+    const char *end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific).ptr;
+    const QString text = QString::fromLatin1(buffer.data(), end - buffer.data());
+    const qsizetype e = text.indexOf(u'e');
+    return {text.left(e).remove(u'.'), text.mid(e + 1).toInt() + 1};
+}
+
+QString exponentForm(const Decimal &decimal)
+{
+    QString text = decimal.digits;
+    if (text.size() > 1)
+        text.insert(1, u'.');
+    return text + (decimal.point > 0 ? "e+" : "e-") + QString::number(std::abs(decimal.point - 1));
+}
+
+bool isSpace(QChar c)
+{
+    return c == QChar::ByteOrderMark || (c.isSpace() && c != u'\x85');
+}
+
+QStringView trimmed(QStringView text)
+{
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isSpace(text.back()))
+        text.chop(1);
+    return text;
+}
+
+double fromRadix(QStringView digits, int radix)
+{
+    long double value = 0;
+    for (const QChar c : digits) {
+        const qsizetype digit =
+            c.unicode() < 128 ? QStringView(u"0123456789abcdef").indexOf(c.toLower()) : -1;
+        if (digit < 0 || digit >= radix)
+            return NaN;
+        value = value * radix + digit;
+    }
+    return value > std::numeric_limits<double>::max() ? infinity : static_cast<double>(value);
+}
+
+int radixOf(QStringView text)
+{
+    if (text.size() < 3 || text[0] != u'0')
+        return 10;
+    const QChar mark = text[1].toLower();
+    return mark == u'x' ? 16 : mark == u'o' ? 8 : mark == u'b' ? 2 : 10;
+}
+
+double fromUnsignedDecimal(QStringView text)
+{
+    if (text == u"Infinity")
+        return infinity;
+    if (text.isEmpty() || !(text[0].isDigit() || text[0] == u'.'))
+        return NaN;
+
+    const QByteArray bytes = text.toLatin1();
+    double value = 0;
+    const auto [end, error] = std::from_chars(bytes.begin(), bytes.end(), value);
+    if (end != bytes.end())
+        return NaN;
+    // Qt gives the infinity or the zero that from_chars only reports as out of range.
+    return error == std::errc::result_out_of_range ? bytes.toDouble() : value;
+}
+
+} // namespace
+
+QString toText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (value < 0)
+        return u'-' + toText(-value);
+    if (std::isinf(value))
+        return "Infinity";
+    if (value < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
+
+    Decimal decimal = shortestDecimal(value);
+    if (decimal.point > 21 || decimal.point <= -6)
+        return exponentForm(decimal);
+    if (decimal.point <= 0)
+        return "0." + QString(-decimal.point, u'0') + decimal.digits;
+    if (decimal.point >= decimal.digits.size())
+        return decimal.digits.leftJustified(decimal.point, u'0');
+    return decimal.digits.insert(decimal.point, u'.');
+}
+
+double fromText(QStringView text)
+{
+    text = trimmed(text);
+    if (text.isEmpty())
+        return 0;
+    if (const int radix = radixOf(text); radix != 10)
+        return fromRadix(text.sliced(2), radix);
+    if (text[0] == u'-')
+        return -fromUnsignedDecimal(text.sliced(1));
+    return fromUnsignedDecimal(text[0] == u'+' ? text.sliced(1) : text);
+}
+
+QString toFixed(double value, int decimals)
+{
+    if (!(std::abs(value) < 1e21))
+        return toText(value);
+    if (value < 0)
+        return u'-' + toFixed(-value, decimals);
+
+    decimals = std::clamp(decimals, 0, 100);
+    value = std::abs(value);
+    // to_chars rounds an exact half to the even digit. Such a half is an odd multiple of 2^-(decimals + 1),
+    // and the next long double above it rounds up without touching any digit that is kept.
+    const bool exactHalf = std::fmod(std::ldexp(value, decimals + 1), 2) == 1;
+    const long double nudged = exactHalf ? std::nextafter(static_cast<long double>(value), HUGE_VALL) : value;
+
+    std::array<char, 128> buffer{};
+    const char *end =
+        std::to_chars(buffer.begin(), buffer.end(), nudged, std::chars_format::fixed, decimals).ptr;
+    return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
+double roundFixed(double value, int decimals)
+{
+    return fromText(toFixed(value, decimals));
+}
+
+double roundHalfUp(double value)
+{
+    // Adding a half first would round 0.49999999999999994 up.
+    const double below = std::floor(value);
+    return std::copysign(value - below >= 0.5 ? below + 1 : below, value);
+}
+
+int toInt(double value)
+{
+    return static_cast<int>(toUint(value));
+}
+
+unsigned toUint(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<unsigned>(static_cast<qint64>(std::fmod(value, 4294967296.0)));
+}
+
+} // namespace qor::numbers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <limits>
+
+/// Numbers as the register writes and reads them, which is by the rules of ECMA-262.
+namespace qor::numbers {
+
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+/// The shortest text that reads back as the same number: "7.5", "1e+21", "NaN".
+QString toText(double value);
+
+/// White space at the ends is ignored, the empty text is 0, and a text that is no number is NaN.
+double fromText(QStringView text);
+
+/// Fixed-point text of the exact value, halves away from zero.
+QString toFixed(double value, int decimals);
+
+/// toFixed, read back as a number.
+double roundFixed(double value, int decimals);
+
+/// The nearest whole number, halves toward positive infinity.
+double roundHalfUp(double value);
+
+/// Cut toward zero and wrapped at 32 bits; NaN and the infinities give 0.
+int toInt(double value);
+unsigned toUint(double value);
+
+} // namespace qor::numbers

@@ -1,0 +1,30 @@
+#pragma once
+
+// What nearly every test needs: GoogleTest, readable failures for our types, and waiting on the event loop.
+
+#include "platform/value/Value.h"
+
+#include <gtest/gtest.h>
+
+void PrintTo(const QString &text, std::ostream *out);
+void PrintTo(const QByteArray &bytes, std::ostream *out);
+
+namespace qor {
+void PrintTo(const Text &text, std::ostream *out);
+void PrintTo(const Value &value, std::ostream *out);
+void PrintTo(const Record &record, std::ostream *out);
+} // namespace qor
+
+namespace qor::test {
+
+/// Runs the event loop until the condition holds; false when it has not within 20 seconds.
+[[nodiscard]] bool eventually(const std::function<bool()> &condition);
+
+/// Runs what is already waiting in the event loop, and what that causes at once.
+void settle();
+
+/// The value as one line of text, records with their keys in order: {a: 1, b: ["x", null]}.
+/// Lists are written as list[...]. For comparing whole values, which must not be cyclic.
+QString describe(const Value &value);
+
+} // namespace qor::test
