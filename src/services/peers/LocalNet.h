@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+#include "platform/peers/GroupNotice.h"
+
+#include <QHash>
+
+namespace qor {
+
+class EventDispatcher;
+class PeerGroup;
+
+/// What the peer group needs of the application object.
+class LocalNetHost {
+public:
+    virtual ~LocalNetHost() = default;
+
+    virtual QString appName() const = 0;
+    /// Where LocalNetEvent::OnGroupStatus is raised.
+    virtual EventDispatcher &groupEvents() = 0;
+    /// Hears every notice of the group but the repeats of a direct message.
+    virtual void PassMulticastMessage(const GroupNotice &notice) = 0;
+};
+
+/// This terminal as a member of its venue's peer group. A join that fails is neither reported nor tried
+/// again: the terminal then works without the other stations.
+class LocalNet {
+public:
+    /// Joins as soon as the running handler has returned. The host must outlive the member.
+    explicit LocalNet(LocalNetHost &host);
+    ~LocalNet();
+    Q_DISABLE_COPY_MOVE(LocalNet)
+
+    /// Sends a new envelope to every neighbour, or posts it when there is none. Unless noResend, it is kept
+    /// and sent again whenever a neighbour appears, until one acknowledges it. Before the join nothing
+    /// happens.
+    void BroadcastMessage(const QString &message = {}, const Value &payload = nullptr, bool noResend = false);
+
+    bool isJoined() const { return ng_connected; }
+
+private:
+    void join();
+    void onNotice(const GroupNotice &notice);
+    void greetNeighbour();
+    void raiseGroupStatus();
+    bool acceptDirect(const Record &envelope);
+
+    LocalNetHost &m_host;
+    std::unique_ptr<PeerGroup> ng;
+    bool ng_connected = false;
+    Record broadcastedMessages; ///< Envelopes by id, oldest first.
+    QHash<QString, qint64> receivedMessages; ///< How often each direct message was seen.
+    Subscription m_joining;
+    Subscription m_notices;
+};
+
+} // namespace qor
