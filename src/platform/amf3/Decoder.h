@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/amf3/Amf3.h"
+
+namespace qor::amf3 {
+
+class Parser;
+
+/// Decodes one value from bytes that arrive in pieces, going on where the last piece ended.
+class Decoder {
+public:
+    enum class State { Incomplete, Complete, Malformed };
+
+    explicit Decoder(Cycles cycles = Cycles::Cut);
+    Decoder(Decoder &&) noexcept;
+    Decoder &operator=(Decoder &&) noexcept;
+    ~Decoder();
+
+    /// Bytes behind the end of the value, or behind a fault, are dropped.
+    State feed(QByteArrayView bytes);
+    State state() const;
+
+    /// The bytes fed since the last reset, for callers that limit the size of a value.
+    qsizetype bytesFed() const { return m_fed; }
+    /// What is wrong with malformed bytes.
+    QString error() const;
+    /// Whether the value as sent contains itself, be the cycle cut or kept. Ask before taking the value.
+    bool sawCycle() const;
+
+    /// Hands over the complete value (else an absent one) and resets.
+    Value take();
+    /// Makes ready for the first byte of another value.
+    void reset();
+
+private:
+    Cycles m_cycles;
+    std::unique_ptr<Parser> m_parser;
+    QByteArray m_unread; ///< The start of a token whose end has not arrived.
+    qsizetype m_fed = 0;
+};
+
+} // namespace qor::amf3

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+namespace qor {
+
+/// Whether a record, array or list within the value contains itself. Such a value is never freed.
+bool hasCycle(const Value &value);
+
+/// Puts null in the place of each reference that closes a cycle, so that the value can be freed.
+void breakCycles(const Value &value);
+
+} // namespace qor
