@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace qor {
+
+struct Article;
+
+/// The pieces of an order line's htmlText. Each takes plain text and escapes it, and each but the name begins
+/// with a line feed. Their canonical order is that of the declarations.
+namespace LineHtml {
+
+QString name(const QString &articleName);
+/// The name with an underlined billing note below it. The note is markup already.
+QString nameWithNote(const QString &articleName, const QString &noteHtml);
+QString modifier(const QString &modifierName);
+QString comment(const QString &commentLine);
+QString freeAddon(const QString &addonName);
+QString paidAddon(const QString &addonName);
+
+/// One comment piece for every part of the text between line feeds, empty parts too; nothing for an empty
+/// text.
+QString comments(const QString &wholeComment);
+
+/// The first name piece of the markup; empty when it has none.
+QString nameIn(const QString &html);
+
+/// The canonical markup of an edited line, from its fields. Blank comment lines and a billing note are left
+/// out.
+QString rebuild(const Article &line);
+
+} // namespace LineHtml
+
+namespace AppFunctions {
+
+/// The markup's name, modifier, comment, free add-on and paid add-on pieces in that order, and nothing else.
+QString OrderHTMLTextForPOS(const QString &html);
+
+/// Replaces &, < and > by their entities; quotes stay.
+QString HtmlEscape(QString text);
+
+} // namespace AppFunctions
+} // namespace qor
