@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+
+#include <QObject>
+
+namespace qor {
+
+class QORRodod;
+
+/// What the start screen shows, and its one job: to synchronise with the register that discovery finds.
+class StartScreenState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Stage stage READ stage NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString company READ company NOTIFY changed)
+    Q_PROPERTY(QString ip READ ip NOTIFY changed)
+
+public:
+    enum class Stage {
+        NotInstalled, ///< The store holds no installation record; nothing more happens in this run.
+        StoreUnreadable, ///< Likewise, and nothing is written to the store.
+        Waiting, ///< For a register to make itself known.
+        Connecting, ///< From the first request until the login is through.
+    };
+    Q_ENUM(Stage)
+
+    explicit StartScreenState(QORRodod &app);
+
+    Stage stage() const { return m_stage; }
+    /// Whether to show the connection error. It stays while the next synchronisation is tried, so that it
+    /// does not flicker with every datagram.
+    bool failed() const { return m_failed; }
+    /// The venue header, in two lines.
+    QString company() const;
+    /// The text of the address field.
+    QString ip() const { return m_ip; }
+
+    /// The Connect button.
+    Q_INVOKABLE void connectTo(const QString &address);
+
+    // Driven by the start-up.
+    void setStage(Stage stage);
+    void setFailed(bool failed);
+    void waitForRegister();
+
+signals:
+    void changed();
+
+private:
+    void SyncDo(const QString &address);
+    void stopListening();
+
+    QORRodod &m_app;
+    Stage m_stage = Stage::NotInstalled;
+    bool m_failed = false;
+    QString m_ip;
+    Subscription m_discovered;
+    Subscription m_answered;
+};
+
+} // namespace qor
