@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+#include <optional>
+
+namespace qor::standin {
+
+enum class Fault {
+    /// Lasts until Register::behave(), whatever the type and count: a refused caller is never seen.
+    Refuse,
+    NeverAnswer,
+    CloseEarly, ///< Reads the request and closes without a byte.
+    CutShort, ///< Closes after half of the reply.
+    Reset,
+    ByteByByte, ///< The true reply, one byte for each turn of the event loop.
+    Garbage,
+    ErrorName, ///< The payload "Error name".
+    ErrorCode, ///< `code` as the error or the invoice_error.
+    Hold, ///< Answers at Register::release().
+    Substitute, ///< `data` as the reply's data, whatever its shape.
+};
+
+inline constexpr int Always = -1;
+
+/// For example {Fault::Reset}, or {.fault = Fault::ErrorCode, .type = "SavePosition", .times = Always}.
+struct Misbehaviour {
+    Fault fault = Fault::NeverAnswer;
+    QString type; ///< The request type that it hits; empty for any.
+    int times = 1;
+    int code = 1;
+    /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
+    /// ByteByByte always carries it out; ErrorName and ErrorCode never do.
+    bool carriedOut = false;
+    Value data;
+};
+
+/// Reads the command line's form, NAME[=CODE][:TYPE[:TIMES]], where TIMES is a number or "always".
+std::optional<Misbehaviour> parseMisbehaviour(const QString &text);
+
+/// The names that parseMisbehaviour knows.
+QStringList misbehaviourNames();
+
+} // namespace qor::standin
