@@ -20,7 +20,11 @@ public:
     /// Loads at once. A file that is missing or malformed is logged and leaves the previous table in place.
     static bool load(const QString &id);
 
+    /// True once the load has ended and its listeners have returned.
+    bool isFinished() const { return m_finished; }
+
 private:
+    bool m_finished = false;
     Subscription m_loading;
 };
 
