@@ -2,6 +2,7 @@
 
 #include "platform/events/Signal.h"
 #include "platform/peers/GroupNotice.h"
+#include "platform/peers/PeerDatagram.h"
 #include "platform/time/Clock.h"
 
 #include <map>
@@ -10,7 +11,6 @@ namespace qor {
 
 class PeerSockets;
 struct PeerAddress;
-struct PeerDatagram;
 
 /// Where the stations of a group meet.
 struct PeerNetwork {
@@ -49,15 +49,18 @@ public:
     bool sendToNextNeighbour(const Record &envelope);
     bool post(const Record &envelope);
 
-    /// A handler may destroy the group.
+    /// A handler may send, but must not destroy the group.
     Signal<const GroupNotice &> noticed;
 
 private:
     struct Neighbour;
 
     void beat();
-    void readWaiting();
-    void receive(const PeerDatagram &datagram, const PeerAddress &from);
+    void receive(const QByteArray &bytes, const PeerAddress &from);
+    bool hear(const QByteArray &id, const PeerAddress &from);
+    void forget(const QByteArray &id);
+    void notify(GroupNotice::Kind kind, const QByteArray &id, const Record &envelope = {});
+    QByteArray datagram(PeerDatagram::Kind kind, const Record &envelope = {}) const;
 
     QByteArray m_id;
     QByteArray m_groupKey;

@@ -1,0 +1,82 @@
+#include "services/peers/LocalNet.h"
+
+#include "model/state/AppVars.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/peers/PeerGroup.h"
+#include "services/peers/GroupMessages.h"
+#include "services/peers/LocalNetEvent.h"
+
+namespace qor {
+
+LocalNet::LocalNet(LocalNetHost &host)
+    : m_host(host)
+    , ng(std::make_unique<PeerGroup>())
+    , m_joining(Clock::nextFrame([this] { join(); }))
+    , m_notices(ng->noticed.connect([this](const GroupNotice &notice) { onNotice(notice); }))
+{
+}
+
+LocalNet::~LocalNet() = default;
+
+void LocalNet::BroadcastMessage(const QString &message, const Value &payload, bool noResend)
+{
+    if (!ng_connected)
+        return;
+
+    Record envelope = GroupMessages::envelope(m_host.appName(), message, payload, ng->peerId());
+    if (!noResend)
+        broadcastedMessages.set(envelope["id"].toString(), envelope);
+    if (!ng->sendToAllNeighbours(envelope)) {
+        envelope.set("ms", Clock::current().now().toMSecsSinceEpoch());
+        ng->post(envelope);
+    }
+}
+
+void LocalNet::join()
+{
+    const QString venueId = AppVars::ClientData["pe_uid"].toString();
+    ng_connected = ng->join(GroupMessages::groupName(venueId), PeerNetwork::configured());
+}
+
+void LocalNet::onNotice(const GroupNotice &notice)
+{
+    if (notice.kind == GroupNotice::Kind::NeighbourConnected)
+        greetNeighbour();
+    else if (notice.kind == GroupNotice::Kind::NeighbourDisconnected)
+        raiseGroupStatus();
+    else if (notice.kind == GroupNotice::Kind::DirectMessage && !acceptDirect(notice.envelope))
+        return;
+    m_host.PassMulticastMessage(notice);
+}
+
+void LocalNet::greetNeighbour()
+{
+    BroadcastMessage(GroupMessages::Welcome, nullptr, true);
+    raiseGroupStatus();
+    for (const Value &kept : broadcastedMessages.values())
+        ng->sendToNextNeighbour(kept.asRecord());
+}
+
+void LocalNet::raiseGroupStatus()
+{
+    m_host.groupEvents().dispatchEvent(LocalNetEvent(LocalNetEvent::OnGroupStatus, ng->neighbourCount() + 1));
+}
+
+/// Takes note of a direct message; false when it has been seen before.
+bool LocalNet::acceptDirect(const Record &envelope)
+{
+    const QString id = envelope["id"].toString();
+    if (const auto seen = receivedMessages.find(id); seen != receivedMessages.end()) {
+        ++*seen;
+        return false;
+    }
+
+    const QString message = envelope["message"].toString();
+    if (message == GroupMessages::Accepted)
+        broadcastedMessages.remove(envelope["payload"]["id"].toString());
+    else if (message != GroupMessages::Welcome)
+        receivedMessages.insert(id, 1);
+    return true;
+}
+
+} // namespace qor

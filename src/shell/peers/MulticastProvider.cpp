@@ -1,0 +1,35 @@
+#include "shell/peers/MulticastProvider.h"
+
+#include "model/state/AppVars.h"
+#include "platform/events/EventDispatcher.h"
+#include "services/peers/GroupMessages.h"
+#include "services/peers/LocalNet.h"
+#include "services/peers/LocalNetEvent.h"
+
+namespace qor::MulticastProvider {
+namespace {
+
+bool isMyFinishedOrder(const Record &envelope)
+{
+    const Value &payload = envelope["payload"];
+    return envelope["message"] == Value(GroupMessages::OrderFinished) && payload.isRecord()
+           && looseEquals(payload["app_uid"], AppVars::IUID)
+           && looseEquals(payload["user_id"], AppVars::CurrentUser["user_id"]);
+}
+
+} // namespace
+
+void HandleMulticastMessage(const GroupNotice &notice, List &messages, LocalNet &group, EventDispatcher &app)
+{
+    if (notice.kind != GroupNotice::Kind::DirectMessage || !isMyFinishedOrder(notice.envelope))
+        return;
+
+    const Value id = notice.envelope["id"];
+    messages.addItem(notice.envelope);
+    group.BroadcastMessage(GroupMessages::Accepted, Record{{"id", id}}, true);
+    app.dispatchEvent(LocalNetEvent(LocalNetEvent::OnNewMessageForMe, id));
+}
+
+void KitchenDisplay_NewOrder(const Value &) {}
+
+} // namespace qor::MulticastProvider
