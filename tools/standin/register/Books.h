@@ -18,7 +18,7 @@ struct Invoice {
     int userId = 0;
     int customerId = 0;
     int paymentId = 0;
-    double amount = 0; ///< The request's price_f.
+    double amount = 0; ///< The request's price_f, to the cent.
     Values lines; ///< The request's articles as they were sent.
     QString receipt;
     QString qrCode;

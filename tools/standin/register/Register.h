@@ -45,7 +45,7 @@ public:
     /// Ends every misbehaviour. Replies that are held stay so.
     void behave();
 
-    int heldCount() const { return static_cast<int>(m_held.size()); }
+    int heldCount() const;
     /// Answers the held requests. One that has not been carried out is carried out now if its caller still
     /// waits, or else forgotten; a code other than 0 turns it down instead.
     void release(int code = 0);

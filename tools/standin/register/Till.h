@@ -10,6 +10,8 @@ namespace qor::standin {
 /// The register's business without its sockets: it carries requests out and keeps the books.
 class Till {
 public:
+    static constexpr auto DeviceName = "Main register"; ///< The invoice_device of every invoicing result.
+
     explicit Till(Venue venue);
 
     /// Carries a request envelope out and gives the data of its reply.
@@ -47,6 +49,7 @@ private:
     Record cancel(const Value &data);
     Record pay(const Value &data);
 
+    Record positionRecord(const StoredOrder &order) const;
     Ticket sendToKitchen(const QString &table, const Value &data);
     Invoice writeInvoice(int orderId, const Value &data);
 

@@ -4,9 +4,6 @@
 
 namespace qor::standin {
 
-/// The values of an article's article_type.
-enum ArticleType { Ordinary = 1, TimeBilled = 2, PaidAddon = 7, FreeAddon = 8, Modifier = 9 };
-
 struct Table {
     int positionId = 0;
     int placeId = 0;
@@ -30,6 +27,8 @@ struct StoredOrder {
     /// The sum of the rows, time-billed ones counted up to now.
     double total() const;
     double quantityOf(int articleId) const;
+    /// Its name, or the one that the terminal showed where it was saved without any.
+    QString title() const;
 };
 
 /// Everything that a register knows. The lists hold the records as they go over the wire; they are handles,

@@ -1,0 +1,199 @@
+#include "standin/register/Register.h"
+
+#include "platform/time/Clock.h"
+#include "standin/register/Listener.h"
+
+#include <QNetworkProxy>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+namespace qor::standin {
+namespace {
+
+constexpr Milliseconds AnnouncementInterval(1000);
+
+// Terminals look for ":5515" in it, whichever port is really in use.
+constexpr auto Announcement = "QOR POS:5515";
+
+// No AMF3 value begins with such a marker.
+constexpr auto Garbage = "\xFF\xFE this is no reply";
+
+QByteArray replyTo(const Value &request, const Value &data)
+{
+    return amf3::encode(Record{{"type", request["type"]}, {"data", data}});
+}
+
+bool takesEffect(const Misbehaviour &misbehaviour)
+{
+    if (misbehaviour.fault == Fault::ErrorName || misbehaviour.fault == Fault::ErrorCode)
+        return false;
+    return misbehaviour.carriedOut || misbehaviour.fault == Fault::ByteByByte;
+}
+
+} // namespace
+
+struct Register::Held {
+    std::shared_ptr<Connection> connection;
+    Value request;
+    QByteArray reply; ///< Empty while the request has not been carried out.
+};
+
+Register::Register(Venue venue, quint16 port)
+    : Till(std::move(venue))
+    , m_listener(std::make_unique<Listener>(
+          port, [this](Connection &connection, const Value &request) { serve(connection, request); }))
+{
+}
+
+Register::~Register() = default;
+
+quint16 Register::port() const
+{
+    return m_listener->port();
+}
+
+void Register::announce(quint16 discoveryPort)
+{
+    QUdpSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.writeDatagram(Announcement, QHostAddress::LocalHost, discoveryPort);
+}
+
+void Register::keepAnnouncing(quint16 discoveryPort)
+{
+    announce(discoveryPort);
+    m_announcements =
+        Clock::current().every(AnnouncementInterval, [discoveryPort] { announce(discoveryPort); });
+}
+
+QStringList Register::requestTypes() const
+{
+    QStringList types;
+    for (const Value &request : m_requests)
+        types << request["type"].toString();
+    return types;
+}
+
+Value Register::last(const QString &type) const
+{
+    const qsizetype index = requestTypes().lastIndexOf(type);
+    return index < 0 ? Value() : m_requests[index]["data"];
+}
+
+void Register::forgetRequests()
+{
+    m_requests.clear();
+    m_counts.clear();
+}
+
+void Register::misbehave(const Misbehaviour &misbehaviour)
+{
+    if (misbehaviour.fault == Fault::Refuse)
+        m_listener->setRefusing(true);
+    else if (misbehaviour.times != 0)
+        m_misbehaviours.push_back(misbehaviour);
+}
+
+void Register::behave()
+{
+    m_misbehaviours.clear();
+    m_refuseAfter.clear();
+    m_listener->setRefusing(false);
+}
+
+int Register::heldCount() const
+{
+    return static_cast<int>(m_held.size());
+}
+
+void Register::release(int code)
+{
+    for (const auto &[connection, request, reply] : std::exchange(m_held, {})) {
+        if (!reply.isEmpty())
+            connection->send(reply);
+        else if (connection->isOpen())
+            connection->send(
+                replyTo(request, code ? refusal(request["type"].toString(), code) : carryOut(request)));
+    }
+}
+
+void Register::resetConnections()
+{
+    for (const auto &connection : m_listener->openConnections())
+        connection->reset();
+}
+
+int Register::connectionCount() const
+{
+    return static_cast<int>(m_listener->openConnections().size());
+}
+
+void Register::serve(Connection &connection, const Value &request)
+{
+    const QString type = request["type"].toString();
+    note(request);
+    if (!m_refuseAfter.isEmpty() && type == m_refuseAfter)
+        m_listener->setRefusing(true);
+
+    if (const auto misbehaviour = takeMisbehaviour(type))
+        serveBadly(connection, request, *misbehaviour);
+    else
+        connection.send(replyTo(request, carryOut(request)));
+}
+
+void Register::note(const Value &request)
+{
+    ++m_counts[request["type"].toString()];
+    if (keepsHistory())
+        m_requests.push_back(request);
+    requested.raise(request);
+}
+
+std::optional<Misbehaviour> Register::takeMisbehaviour(const QString &type)
+{
+    const auto found = std::ranges::find_if(m_misbehaviours, [&](const Misbehaviour &misbehaviour) {
+        return misbehaviour.type.isEmpty() || misbehaviour.type == type;
+    });
+    if (found == m_misbehaviours.end())
+        return std::nullopt;
+
+    Misbehaviour misbehaviour = *found;
+    if (found->times != Always && --found->times == 0)
+        m_misbehaviours.erase(found);
+    return misbehaviour;
+}
+
+void Register::serveBadly(Connection &connection, const Value &request, const Misbehaviour &misbehaviour)
+{
+    const bool carriedOut = takesEffect(misbehaviour);
+    const QByteArray reply = replyTo(
+        request, carriedOut ? carryOut(request) : refusal(request["type"].toString(), misbehaviour.code));
+
+    switch (misbehaviour.fault) {
+    case Fault::Refuse:
+    case Fault::NeverAnswer:
+        return;
+    case Fault::CloseEarly:
+        return connection.close();
+    case Fault::CutShort:
+        connection.send(reply.first(reply.size() / 2));
+        return connection.close();
+    case Fault::Reset:
+        return connection.reset();
+    case Fault::ByteByByte:
+        return connection.sendByteByByte(reply);
+    case Fault::Garbage:
+        return connection.send(Garbage);
+    case Fault::ErrorName:
+        return connection.send(replyTo(request, Record{{"payload", "Error name"}}));
+    case Fault::ErrorCode:
+        return connection.send(reply);
+    case Fault::Hold:
+        return m_held.push_back({connection.shared_from_this(), request, carriedOut ? reply : QByteArray()});
+    case Fault::Substitute:
+        return connection.send(replyTo(request, misbehaviour.data));
+    }
+}
+
+} // namespace qor::standin

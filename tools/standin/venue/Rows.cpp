@@ -1,0 +1,217 @@
+#include "standin/venue/Rows.h"
+
+#include "model/order/ArticleType.h"
+#include "platform/time/Clock.h"
+#include "platform/value/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qor::standin {
+namespace {
+
+constexpr auto TimestampFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr int ClosedStatus = 2;
+constexpr int QuantityDecimals = 3;
+
+constexpr const char *TerminalOnlyKeys[] = {"qty",          "priced",           "taxed",       "htmlText",
+                                            "text",         "timediff",         "IUID",        "merge",
+                                            "modificator",  "modificator_name", "free_addons", "paid_addons",
+                                            "orderDetails", "allArticles"};
+
+bool isRunning(const Value &lineOrRow)
+{
+    return lineOrRow["article_type"].toInt() == ArticleType::TimeBilled
+           && std::abs(lineOrRow["invoice_article_status"].toNumber()) != ClosedStatus;
+}
+
+double startedBlocks(const Value &lineOrRow, double elapsedUnits)
+{
+    const double unitsPerBlock = amountIn(lineOrRow["article_type_value"]);
+    return unitsPerBlock > 0 ? std::floor(elapsedUnits / unitsPerBlock) + 1 : 1;
+}
+
+double elapsedUnits(const Value &row)
+{
+    const QDateTime start = QDateTime::fromString(row["timestamp"].toString(), TimestampFormat);
+    const double seconds = std::abs(start.secsTo(Clock::current().now()));
+    const double minutesPerUnit = amountIn(row["unit_prefix_exponent"]);
+    return minutesPerUnit > 0 ? std::floor(seconds / 60 / minutesPerUnit) : seconds;
+}
+
+/// Absent when no row has that value under the key.
+const Value &rowWith(const StoredOrder &order, QAnyStringView key, const Value &value)
+{
+    const auto found = std::ranges::find(order.rows, value, [&](const Value &row) { return row[key]; });
+    return found == order.rows.end() ? Value::absent() : *found;
+}
+
+/// The terminal prices a running line by all of its started blocks; the register keeps the price of one.
+double unitPriceOf(const Venue &venue, const Value &line)
+{
+    if (!isRunning(line))
+        return amountIn(line["priced"]);
+
+    for (const StoredOrder &order : venue.orders) {
+        if (const Value &row = rowWith(order, "invoice_article_id", line["invoice_article_id"]);
+            row.isRecord())
+            return row["price"].toNumber();
+    }
+    return amountIn(line["priced"]) / startedBlocks(line, amountIn(line["timediff"]));
+}
+
+/// Keeps the line's ids and keys, unless it has none or the order has them already, as happens when a line
+/// was cut up for a split bill.
+void identify(Venue &venue, const StoredOrder &order, Record &row)
+{
+    const auto needs = [&](const char *key) {
+        return !row[key].toBoolean() || rowWith(order, key, row[key]).isRecord();
+    };
+    if (needs("invoice_article_id"))
+        row.set("invoice_article_id", venue.nextRowId++);
+
+    const int id = row["invoice_article_id"].toInt();
+    if (needs("article_xid"))
+        row.set("article_xid", QString::asprintf("%016X", id));
+    if (needs("article_position_uid"))
+        row.set("article_position_uid", QString::asprintf("00000000-0000-4000-8000-%012X", id));
+}
+
+Record appendRow(Venue &venue, StoredOrder &order, const Value &line)
+{
+    const double price = unitPriceOf(venue, line);
+    Record row = merged(line.asRecord(), {{"quantity", amountIn(line["qty"])},
+                                          {"quantity_opened", amountIn(line["qty"])},
+                                          {"quantity_bon", 1},
+                                          {"price", price},
+                                          {"price_bruto", price},
+                                          {"tax", amountIn(line["taxed"])},
+                                          {"invoice_id", order.invoiceId},
+                                          {"registration_app_uid", venue.registerId}});
+    for (const char *key : TerminalOnlyKeys)
+        row.remove(key);
+    if (!row["timestamp"].toBoolean())
+        row.set("timestamp", timestampOf(Clock::current().now()));
+    if (!row["invoice_article_status"].toBoolean())
+        row.set("invoice_article_status", 1);
+
+    identify(venue, order, row);
+    order.rows.emplace_back(row);
+    return row;
+}
+
+/// An add-on counts once for its line, whatever the line's quantity and discount.
+Record subLineFor(const Venue &venue, const Value &extra, const Record &parent)
+{
+    const Record line = merged(venue.article(extra["article_id"].toInt()), extra.asRecord());
+    const bool isPaid = line["article_type"].toInt() == ArticleType::PaidAddon;
+    return merged(line, {{"qty", 1},
+                         {"priced", isPaid ? amountIn(line["price_bruto"]) : 0.0},
+                         {"discount", 0},
+                         {"allow_rabat", 0},
+                         {"comment", parent["invoice_article_id"].toString()}});
+}
+
+void addQuantity(Record row, double quantity)
+{
+    const double sum = numbers::roundFixed(row["quantity"].toNumber() + quantity, QuantityDecimals);
+    row.set("quantity", sum);
+    row.set("quantity_opened", sum);
+}
+
+/// From the line's own row first. A split bill mixes the lines of one article, so any row of it will do next.
+void takeQuantity(StoredOrder &order, const Value &line, double quantity)
+{
+    for (const char *key : {"article_position_uid", "article_id"}) {
+        for (const Value &row : order.rows) {
+            if (row[key] != line[key] || row["article_id"] != line["article_id"])
+                continue;
+            const double taken = std::min(quantity, row["quantity"].toNumber());
+            addQuantity(row.asRecord(), -taken);
+            quantity -= taken;
+        }
+    }
+    std::erase_if(order.rows, [](const Value &row) { return row["quantity"].toNumber() <= 0; });
+}
+
+void takeLine(StoredOrder &order, const Value &line)
+{
+    takeQuantity(order, line, std::abs(amountIn(line["qty"])));
+    for (const Value &extra : extrasOf(line))
+        takeQuantity(order, extra, 1);
+}
+
+} // namespace
+
+Record merged(const Record &record, const Record &changes)
+{
+    Record result(record.sharedKeys(), record.values());
+    for (qsizetype i = 0; i < changes.size(); ++i)
+        result.set(changes.keys()[i], changes.values()[i]);
+    return result;
+}
+
+QString timestampOf(const QDateTime &time)
+{
+    return time.toLocalTime().toString(TimestampFormat);
+}
+
+double amountIn(const Value &field)
+{
+    const double number = field.toNumber();
+    return std::isfinite(number) ? number : 0;
+}
+
+bool isSubLine(const Value &lineOrRow)
+{
+    return ArticleType::isSubLine(lineOrRow["article_type"].toInt());
+}
+
+Values extrasOf(const Value &line)
+{
+    Values extras;
+    // A modifier that was taken off stays behind as one with the id 0.
+    if (line["modificator"]["article_id"].toBoolean())
+        extras.push_back(line["modificator"]);
+    for (const char *key : {"free_addons", "paid_addons"})
+        extras.insert(extras.end(), line[key].items().begin(), line[key].items().end());
+    return extras;
+}
+
+double valueOfRow(const Value &row)
+{
+    const double blocks = isRunning(row) ? startedBlocks(row, elapsedUnits(row)) : 1;
+    const double gross = amountIn(row["quantity"]) * (blocks * amountIn(row["price"]));
+    const double discount = std::clamp(amountIn(row["discount"]), 0.0, 100.0);
+    return numbers::roundFixed(gross * (1 - discount / 100), 2);
+}
+
+void appendLines(Venue &venue, StoredOrder &order, const Values &lines)
+{
+    for (const Value &line : lines) {
+        const Record row = appendRow(venue, order, line);
+        for (const Value &extra : extrasOf(line))
+            appendRow(venue, order, subLineFor(venue, extra, row));
+    }
+}
+
+void takeLines(StoredOrder &order, const Values &lines)
+{
+    for (const Value &line : lines)
+        takeLine(order, line);
+}
+
+void applyChanges(Venue &venue, StoredOrder &order, const Values &changes)
+{
+    for (const Value &entry : changes) {
+        const double quantity = amountIn(entry["qty"]);
+        if (quantity < 0)
+            takeLine(order, entry);
+        else if (const Value &row = rowWith(order, "article_xid", entry["article_xid"]); row.isRecord())
+            addQuantity(row.asRecord(), quantity);
+        else if (quantity > 0)
+            appendLines(venue, order, {entry});
+    }
+}
+
+} // namespace qor::standin
