@@ -13,6 +13,7 @@ QByteArray Base64Decode(const QString &text);
 /// 64 lower-case hexadecimal digits.
 QString SHA256HashBytes(const QByteArray &bytes);
 
+/// Empty for a value that has no JSON text, such as one that contains itself.
 QString JSONEncode(const Value &value);
 
 } // namespace qor::AppFunctions
