@@ -14,4 +14,7 @@ Result<QString> encode(const Value &value);
 /// Any JSON value, be it a bare number or text. The fields of a record come in the order of their names.
 Result<Value> decode(const QString &text);
 
+/// The text between double quotes, with quotes, backslashes and control characters escaped.
+QString quoted(const QString &text);
+
 } // namespace qor::json

@@ -20,8 +20,7 @@ QString joined(const Values &items)
 
 QString dateText(Date date)
 {
-    constexpr double farthest = 8.64e15;
-    if (!(std::abs(date.ms) <= farthest))
+    if (!date.isValid())
         return "Invalid Date";
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.ms)).toString("yyyy-MM-dd HH:mm:ss");
 }

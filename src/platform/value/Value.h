@@ -23,6 +23,9 @@ using Values = std::vector<Value>;
 /// A point in time: milliseconds since 1970-01-01 UTC.
 struct Date {
     double ms = 0;
+
+    /// Within 100 million days of 1970, and not NaN.
+    bool isValid() const { return ms >= -8.64e15 && ms <= 8.64e15; }
     bool operator==(const Date &) const = default;
 };
 

@@ -1,0 +1,413 @@
+#include "platform/amf3/Parser.h"
+
+#include "platform/value/Cycles.h"
+
+#include <QtEndian>
+
+namespace qor::amf3 {
+namespace {
+
+// One byte on the wire can cost many in memory. Each limit is far beyond the largest venue.
+constexpr size_t maxDepth = 256;
+constexpr qsizetype maxValues = 8'000'000;
+constexpr qsizetype maxShapes = 1'000'000;
+constexpr qsizetype maxNameLength = 1024;
+
+QString textOf(QByteArrayView utf8)
+{
+    // Qt takes a leading U+FEFF for a byte-order mark and drops it.
+    const QString text = QString::fromUtf8(utf8);
+    return utf8.startsWith("\xef\xbb\xbf") ? QChar(QChar::ByteOrderMark) + text : text;
+}
+
+} // namespace
+
+Parser::Parser(Cycles cycles)
+    : m_cycles(cycles)
+{
+    // A frame must stay in place while a container inside it opens.
+    m_frames.reserve(maxDepth);
+}
+
+Parser::~Parser()
+{
+    if (!m_sawCycle || m_cycles == Cycles::Cut)
+        return;
+    Array abandoned;
+    for (Object &object : m_objects)
+        abandoned.append(std::move(object.value));
+    breakCycles(abandoned);
+}
+
+QByteArrayView Parser::parse(QByteArrayView bytes)
+{
+    Input input(bytes);
+    while (m_state == Decoder::State::Incomplete) {
+        const Input tokenStart = input;
+        if (!step(input))
+            return tokenStart.rest();
+        if (m_frames.empty())
+            m_state = Decoder::State::Complete;
+    }
+    return input.rest();
+}
+
+Value Parser::take()
+{
+    if (m_state != Decoder::State::Complete)
+        return {};
+    m_objects.clear();
+    return std::move(m_values.front());
+}
+
+bool Parser::step(Input &input)
+{
+    if (m_frames.empty())
+        return readValue(input);
+
+    Frame &frame = m_frames.back();
+    switch (frame.expect) {
+    case Expect::SealedName:
+        return readSealedName(input, frame);
+    case Expect::CountedValue:
+        return readCountedValue(input, frame);
+    case Expect::MemberName:
+        return readMemberName(input, frame);
+    default:
+        return readMemberValue(input, frame);
+    }
+}
+
+bool Parser::readSealedName(Input &input, Frame &frame)
+{
+    if (frame.remaining == 0) {
+        m_traits.push_back({.shape = frame.shape, .dynamic = frame.dynamic});
+        frame.remaining = frame.shape->size;
+        frame.expect = Expect::CountedValue;
+        return true;
+    }
+    String *name = nullptr;
+    if (!readString(input, name))
+        return false;
+    --frame.remaining;
+    return addName(frame, *name);
+}
+
+bool Parser::readCountedValue(Input &input, Frame &frame)
+{
+    if (frame.remaining > 0) {
+        if (!readValue(input))
+            return false;
+        --frame.remaining;
+        return true;
+    }
+    if (!frame.dynamic)
+        return close();
+    frame.expect = Expect::MemberName;
+    return true;
+}
+
+bool Parser::readMemberName(Input &input, Frame &frame)
+{
+    String *name = nullptr;
+    if (!readString(input, name))
+        return false;
+    if (name != &m_emptyString) {
+        frame.expect = Expect::MemberValue;
+        return addName(frame, *name);
+    }
+    // The named members end an object, but come before the elements of an array.
+    if (frame.container == Container::Object)
+        return close();
+    frame.expect = Expect::CountedValue;
+    return true;
+}
+
+bool Parser::readMemberValue(Input &input, Frame &frame)
+{
+    if (!readValue(input))
+        return false;
+    frame.expect = Expect::MemberName;
+    return true;
+}
+
+bool Parser::addName(Frame &frame, String &name)
+{
+    if (name.nameId < 0) {
+        if (name.text.size() > maxNameLength)
+            return fail("a field name is too long");
+        name.nameId = m_shapes.nameId(name.text);
+    }
+    frame.shape = m_shapes.extended(frame.shape, name.nameId);
+    return m_shapes.count() <= maxShapes || fail("too many field names");
+}
+
+bool Parser::readValue(Input &input)
+{
+    quint8 byte = 0;
+    if (!input.readByte(byte))
+        return false;
+
+    switch (const auto marker = Marker(byte)) {
+    case Marker::Undefined:
+        return push({});
+    case Marker::Null:
+        return push(nullptr);
+    case Marker::False:
+    case Marker::True:
+        return push(marker == Marker::True);
+    case Marker::Integer:
+        return readInteger(input);
+    case Marker::Double:
+        return readDouble(input);
+    case Marker::String:
+        return readText(input);
+    default:
+        return marker <= Marker::Dictionary ? readReferable(input, marker) : fail("unknown type marker");
+    }
+}
+
+bool Parser::readInteger(Input &input)
+{
+    quint32 bits = 0;
+    if (!input.readU29(bits))
+        return false;
+    const auto number = static_cast<qint32>(bits);
+    return push(number < integerLimit ? number : number - 2 * integerLimit);
+}
+
+bool Parser::readDouble(Input &input)
+{
+    QByteArrayView bytes;
+    return input.readBytes(sizeof(double), bytes) && push(qFromBigEndian<double>(bytes.data()));
+}
+
+bool Parser::readText(Input &input)
+{
+    String *string = nullptr;
+    return readString(input, string) && push(string->text);
+}
+
+/// This enters a new string into the table, so it must be the last read of its token.
+bool Parser::readString(Input &input, String *&string)
+{
+    quint32 header = 0;
+    if (!input.readU29(header))
+        return false;
+    const quint32 number = header >> 1;
+    if (!(header & inlineBit)) {
+        if (number >= m_strings.size())
+            return fail("bad string reference");
+        string = &m_strings[number];
+        return true;
+    }
+
+    QByteArrayView bytes;
+    if (!input.readBytes(number, bytes))
+        return false;
+    string = bytes.isEmpty() ? &m_emptyString : &m_strings.emplace_back(String{textOf(bytes)});
+    return true;
+}
+
+bool Parser::readReferable(Input &input, Marker marker)
+{
+    quint32 header = 0;
+    if (!input.readU29(header))
+        return false;
+    const quint32 number = header >> 1;
+    if (!(header & inlineBit))
+        return readReference(number);
+
+    switch (marker) {
+    case Marker::Object:
+        return readObject(input, header);
+    case Marker::Array:
+        return open(Array(), {Container::Array, Expect::MemberName, number});
+    case Marker::IntVector:
+        return readNumberVector<qint32>(input, number);
+    case Marker::UintVector:
+        return readNumberVector<quint32>(input, number);
+    case Marker::DoubleVector:
+        return readNumberVector<double>(input, number);
+    case Marker::ObjectVector:
+        return readObjectVector(input, number);
+    case Marker::Dictionary:
+        return readDictionary(input, number);
+    default:
+        return readLeaf(input, marker, marker == Marker::Date ? sizeof(double) : number);
+    }
+}
+
+bool Parser::readReference(quint32 index)
+{
+    if (index >= m_objects.size())
+        return fail("bad object reference");
+    const Object &object = m_objects[index];
+    m_sawCycle |= object.open;
+    return object.open && m_cycles == Cycles::Cut ? push(nullptr) : push(object.value);
+}
+
+bool Parser::readLeaf(Input &input, Marker marker, qsizetype length)
+{
+    QByteArrayView bytes;
+    if (!input.readBytes(length, bytes))
+        return false;
+    if (marker == Marker::Date)
+        return pushReferable(Date{qFromBigEndian<double>(bytes.data())});
+    return pushReferable(marker == Marker::ByteArray ? Value(bytes.toByteArray()) : Value(textOf(bytes)));
+}
+
+template <typename Number>
+bool Parser::readNumberVector(Input &input, quint32 count)
+{
+    quint8 fixedLength = 0;
+    QByteArrayView bytes;
+    if (!input.readByte(fixedLength) || !input.readBytes(count * sizeof(Number), bytes) || !spend(count))
+        return false;
+
+    Values numbers;
+    numbers.reserve(count);
+    for (const char *next = bytes.begin(); next != bytes.end(); next += sizeof(Number))
+        numbers.emplace_back(qFromBigEndian<Number>(next));
+    return pushReferable(Array(std::move(numbers)));
+}
+
+bool Parser::readObjectVector(Input &input, quint32 count)
+{
+    quint8 fixedLength = 0;
+    String *typeName = nullptr;
+    return input.readByte(fixedLength) && readString(input, typeName)
+        && open(Array(), {Container::Array, Expect::CountedValue, count});
+}
+
+bool Parser::readDictionary(Input &input, quint32 count)
+{
+    quint8 weakKeys = 0;
+    return input.readByte(weakKeys) && open(Record(), {Container::Dictionary, Expect::CountedValue, 2 * count});
+}
+
+bool Parser::readObject(Input &input, quint32 header)
+{
+    if (!(header & inlineTraitsBit)) {
+        const quint32 index = header >> 2;
+        return index < m_traits.size() ? openObject(m_traits[index]) : fail("bad traits reference");
+    }
+
+    String *className = nullptr;
+    if (!readString(input, className))
+        return false;
+    if (header & externalizableBit)
+        return openObject(m_traits.emplace_back(Traits{.shape = m_shapes.empty(), .externalizable = true}));
+    return open(Record(), {Container::Object, Expect::SealedName, header >> 4, (header & dynamicBit) != 0});
+}
+
+bool Parser::openObject(const Traits &traits)
+{
+    if (traits.externalizable)
+        return open(List(), {Container::List, Expect::CountedValue, 1});
+    return open(Record(),
+                {Container::Object, Expect::CountedValue, traits.shape->size, traits.dynamic, traits.shape});
+}
+
+bool Parser::open(Value container, Frame frame)
+{
+    if (m_frames.size() == maxDepth)
+        return fail("nested too deeply");
+    if (!frame.shape)
+        frame.shape = m_shapes.empty();
+    frame.object = m_objects.size();
+    frame.firstValue = m_values.size();
+    m_frames.push_back(frame);
+    m_objects.push_back({std::move(container), true});
+    return true;
+}
+
+bool Parser::close()
+{
+    const Frame frame = m_frames.back();
+    m_frames.pop_back();
+    Object &object = m_objects[frame.object];
+    object.open = false;
+    return fill(object.value, frame) && push(object.value);
+}
+
+bool Parser::fill(const Value &container, const Frame &frame)
+{
+    switch (frame.container) {
+    case Container::Object:
+        container.asRecord().assign(m_shapes.keysOf(frame.shape), takeValues(frame.firstValue));
+        return true;
+    case Container::Array:
+        return fillArray(container.asArray(), frame);
+    case Container::List:
+        return fillList(container.asList(), takeValues(frame.firstValue).front());
+    default:
+        return fillDictionary(container.asRecord(), takeValues(frame.firstValue));
+    }
+}
+
+bool Parser::fillArray(Array array, const Frame &frame)
+{
+    array.items() = takeValues(frame.firstValue + frame.shape->size);
+    if (frame.shape->size > 0)
+        array.members().assign(m_shapes.keysOf(frame.shape), takeValues(frame.firstValue));
+    return true;
+}
+
+bool Parser::fillList(List list, const Value &wrapped)
+{
+    if (!wrapped.isSequence())
+        return fail("an externalizable object wraps no array");
+    // Many lists may wrap one large array by reference, and each gets its own items.
+    if (!spend(std::ssize(wrapped.items())))
+        return false;
+    list.assign(wrapped.items());
+    return true;
+}
+
+/// A key that has no short text form gives way to the number of its entry.
+bool Parser::fillDictionary(Record record, const Values &pairs)
+{
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        const Value &key = pairs[i];
+        const QString name = key.identity() || key.isBytes() ? QString("#%1").arg(i / 2) : key.toString();
+        if (name.size() > maxNameLength)
+            return fail("a dictionary key is too long");
+        record.set(name, pairs[i + 1]);
+    }
+    return true;
+}
+
+Values Parser::takeValues(size_t first)
+{
+    Values taken(std::move_iterator(m_values.begin() + first), std::move_iterator(m_values.end()));
+    m_values.resize(first);
+    return taken;
+}
+
+bool Parser::push(Value value)
+{
+    m_values.push_back(std::move(value));
+    return spend(1);
+}
+
+bool Parser::pushReferable(Value value)
+{
+    m_objects.push_back({value});
+    return push(std::move(value));
+}
+
+bool Parser::spend(qsizetype values)
+{
+    m_spent += values;
+    return m_spent <= maxValues || fail("too many values");
+}
+
+bool Parser::fail(const char *error)
+{
+    m_state = Decoder::State::Malformed;
+    m_error = error;
+    return false;
+}
+
+} // namespace qor::amf3

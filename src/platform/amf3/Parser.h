@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/amf3/Decoder.h"
+#include "platform/amf3/Input.h"
+#include "platform/amf3/Shapes.h"
+#include "platform/amf3/Wire.h"
+
+namespace qor::amf3 {
+
+/// The decoder's state machine. It goes one token at a time (a plain value, a name, the head of a container)
+/// and a token changes nothing until all its bytes are there, so it can stop and go on at any byte.
+class Parser {
+public:
+    explicit Parser(Cycles cycles);
+    ~Parser();
+    Q_DISABLE_COPY_MOVE(Parser)
+
+    /// Reads every whole token and gives the bytes that are left.
+    QByteArrayView parse(QByteArrayView bytes);
+    Value take();
+
+    Decoder::State state() const { return m_state; }
+    const char *error() const { return m_error; }
+    bool sawCycle() const { return m_sawCycle; }
+
+private:
+    enum class Container { Object, Array, List, Dictionary };
+    enum class Expect { SealedName, CountedValue, MemberName, MemberValue };
+
+    /// A container whose contents are being read. They wait in m_values until it closes.
+    struct Frame {
+        Container container;
+        Expect expect;
+        quint32 remaining = 0; ///< Sealed names or counted values.
+        bool dynamic = false;
+        Shapes::Shape *shape = nullptr;
+        size_t object = 0;
+        size_t firstValue = 0;
+    };
+    struct String {
+        QString text;
+        qsizetype nameId = -1;
+    };
+    struct Object {
+        Value value;
+        bool open = false;
+    };
+    struct Traits {
+        Shapes::Shape *shape;
+        bool dynamic = false;
+        bool externalizable = false;
+    };
+
+    // Each of these is false when bytes are missing, or after fail().
+    bool step(Input &input);
+    bool readSealedName(Input &input, Frame &frame);
+    bool readCountedValue(Input &input, Frame &frame);
+    bool readMemberName(Input &input, Frame &frame);
+    bool readMemberValue(Input &input, Frame &frame);
+    bool addName(Frame &frame, String &name);
+
+    bool readValue(Input &input);
+    bool readInteger(Input &input);
+    bool readDouble(Input &input);
+    bool readText(Input &input);
+    bool readString(Input &input, String *&string);
+    bool readReferable(Input &input, Marker marker);
+    bool readReference(quint32 index);
+    bool readLeaf(Input &input, Marker marker, qsizetype length);
+    template <typename Number>
+    bool readNumberVector(Input &input, quint32 count);
+    bool readObjectVector(Input &input, quint32 count);
+    bool readDictionary(Input &input, quint32 count);
+    bool readObject(Input &input, quint32 header);
+
+    bool openObject(const Traits &traits);
+    bool open(Value container, Frame frame);
+    bool close();
+    bool fill(const Value &container, const Frame &frame);
+    bool fillArray(Array array, const Frame &frame);
+    bool fillList(List list, const Value &wrapped);
+    bool fillDictionary(Record record, const Values &pairs);
+    Values takeValues(size_t first);
+
+    bool push(Value value);
+    bool pushReferable(Value value);
+    bool spend(qsizetype values);
+    bool fail(const char *error);
+
+    Cycles m_cycles;
+    Decoder::State m_state = Decoder::State::Incomplete;
+    const char *m_error = "";
+    bool m_sawCycle = false;
+    qsizetype m_spent = 0;
+
+    std::vector<Frame> m_frames;
+    Values m_values;
+    Shapes m_shapes;
+
+    // What references can name.
+    String m_emptyString;
+    std::vector<String> m_strings;
+    std::vector<Object> m_objects;
+    std::vector<Traits> m_traits;
+};
+
+} // namespace qor::amf3
