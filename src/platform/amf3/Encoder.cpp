@@ -203,7 +203,7 @@ private:
     {
         const int lastBits = number < 1 << 21 ? 7 : 8;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-            if (number >> shift)
+            if (lastBits == 8 || number >> shift)
                 m_bytes.append(static_cast<char>(number >> shift | 0x80));
         }
         m_bytes.append(static_cast<char>(number & ((1 << lastBits) - 1)));

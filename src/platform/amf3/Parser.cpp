@@ -277,13 +277,14 @@ bool Parser::readObjectVector(Input &input, quint32 count)
     quint8 fixedLength = 0;
     String *typeName = nullptr;
     return input.readByte(fixedLength) && readString(input, typeName)
-        && open(Array(), {Container::Array, Expect::CountedValue, count});
+           && open(Array(), {Container::Array, Expect::CountedValue, count});
 }
 
 bool Parser::readDictionary(Input &input, quint32 count)
 {
     quint8 weakKeys = 0;
-    return input.readByte(weakKeys) && open(Record(), {Container::Dictionary, Expect::CountedValue, 2 * count});
+    return input.readByte(weakKeys)
+           && open(Record(), {Container::Dictionary, Expect::CountedValue, 2 * count});
 }
 
 bool Parser::readObject(Input &input, quint32 header)

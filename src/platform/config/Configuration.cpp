@@ -47,7 +47,7 @@ Status readPort(const Value &value, quint16 &port)
 bool isWebAddress(const QUrl &url)
 {
     return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()
-        && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
+           && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
 }
 
 Status readAddress(const Value &value, QString &address)
@@ -67,7 +67,8 @@ Status readBaseAddress(const Value &value, QString &address)
 
 Status readCommand(const Value &value, QStringList &command)
 {
-    if (!value.isArray() || !std::ranges::all_of(value.items(), &Value::isText) || value.asArray().at(0) == "")
+    if (!value.isArray() || !std::ranges::all_of(value.items(), &Value::isText)
+        || value.asArray().at(0) == "")
         return Failure{"must be a list of texts: the program, then its arguments"};
     for (const Value &word : value.items())
         command.append(word.toString());
@@ -76,7 +77,8 @@ Status readCommand(const Value &value, QStringList &command)
 
 bool isLogin(const Value &entry)
 {
-    return entry["host"].isText() && entry["host"] != "" && entry["user"].isText() && entry["password"].isText();
+    return entry["host"].isText() && entry["host"] != "" && entry["user"].isText()
+           && entry["password"].isText();
 }
 
 Status readLogins(const Value &value, QList<HostLogin> &logins)

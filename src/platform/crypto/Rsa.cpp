@@ -37,11 +37,12 @@ QByteArray publicKeyBlock(const QByteArray &text)
     return opening.toByteArray() + '\n' + body + '\n' + closing.toByteArray() + '\n';
 }
 
-std::optional<QByteArray> transform(const QByteArray &input, const Key &key, decltype(EVP_PKEY_encrypt_init) start,
-                                    decltype(EVP_PKEY_encrypt) run)
+std::optional<QByteArray> transform(const QByteArray &input, const Key &key,
+                                    decltype(EVP_PKEY_encrypt_init) start, decltype(EVP_PKEY_encrypt) run)
 {
     const Context context(key ? EVP_PKEY_CTX_new(key.get(), nullptr) : nullptr);
-    if (!context || start(context.get()) <= 0 || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0)
+    if (!context || start(context.get()) <= 0
+        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0)
         return std::nullopt;
 
     size_t size = EVP_PKEY_get_size(key.get());

@@ -49,7 +49,7 @@ private:
 
 Subscription watchUserInput(Milliseconds threshold, std::function<void(bool idle)> handler)
 {
-    return Subscription([watch = std::make_shared<IdleWatch>(threshold, std::move(handler))] { });
+    return Subscription([watch = std::make_shared<IdleWatch>(threshold, std::move(handler))] {});
 }
 
 } // namespace qor

@@ -35,7 +35,8 @@ Failure damaged(const char *file)
 Result<Store> parse(const char *file, const QByteArray &bytes, std::optional<StoreKey> key)
 {
     const std::optional<Value> entries = amf3::decode(bytes);
-    if (!entries || !entries->isRecord() || !std::ranges::all_of(entries->asRecord().values(), &Value::isBytes))
+    if (!entries || !entries->isRecord()
+        || !std::ranges::all_of(entries->asRecord().values(), &Value::isBytes))
         return damaged(file);
     return Store{entries->asRecord(), std::move(key)};
 }

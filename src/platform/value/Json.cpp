@@ -19,7 +19,8 @@ QString dateText(Date date)
 {
     if (!date.isValid())
         return "null";
-    return quoted(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.ms), Qt::UTC).toString(Qt::ISODateWithMs));
+    return quoted(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.ms), Qt::UTC).toString(Qt::ISODateWithMs));
 }
 
 QString plainText(const Value &value)
@@ -42,7 +43,8 @@ public:
             return append(plainText(value));
         if (depth == maxDepth)
             return false;
-        return value.isRecord() ? writeRecord(value.asRecord(), depth + 1) : writeItems(value.items(), depth + 1);
+        return value.isRecord() ? writeRecord(value.asRecord(), depth + 1)
+                                : writeItems(value.items(), depth + 1);
     }
 
     QString text;

@@ -39,7 +39,8 @@ private:
         if (exitStatus() == CrashExit)
             return {Failure{program() + " crashed"}};
         if (exitCode() != 0)
-            return {Failure{QString("%1 ended with exit code %2").arg(program()).arg(exitCode())}, exitCode()};
+            return {Failure{QString("%1 ended with exit code %2").arg(program()).arg(exitCode())},
+                    exitCode()};
         return {{}, 0};
     }
 

@@ -11,7 +11,7 @@
 namespace qor {
 
 struct CommandOutcome {
-    Status status;               ///< Success is exit code 0.
+    Status status; ///< Success is exit code 0.
     std::optional<int> exitCode; ///< None when the program did not start, or crashed.
 };
 

@@ -32,7 +32,8 @@ CameraResult cameraResult(const CommandOutcome &outcome, const QString &path)
         return {Outcome::Refused};
     if (!outcome.status)
         return {.outcome = Outcome::Error, .error = outcome.status.error()};
-    return QFileInfo(path).size() > 0 ? CameraResult{Outcome::Picture, path} : CameraResult{Outcome::Cancelled};
+    return QFileInfo(path).size() > 0 ? CameraResult{Outcome::Picture, path}
+                                      : CameraResult{Outcome::Cancelled};
 }
 
 Subscription failCapture(Device::CameraHandler handler, const QString &error)
@@ -67,8 +68,9 @@ Subscription LinuxDevice::sendIntent(const QString &uri, IntentHandler handler)
 {
     const QStringList &configured = Configuration::current().intentCommand;
     const QStringList command = configured.isEmpty() ? QStringList{urlOpener} : configured;
-    return runCommand(command + QStringList{uri}, WhenDropped::RunOn,
-                      [handler = std::move(handler)](const CommandOutcome &outcome) { handler(outcome.status); });
+    return runCommand(
+        command + QStringList{uri}, WhenDropped::RunOn,
+        [handler = std::move(handler)](const CommandOutcome &outcome) { handler(outcome.status); });
 }
 
 void LinuxDevice::openAddress(const QString &address)
@@ -90,7 +92,8 @@ Subscription LinuxDevice::choosePicture(CameraHandler handler)
     if (!hasFileChooser())
         return failCapture(std::move(handler), "no cameraCommand is configured");
 
-    const FileRequest request{.startFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    const FileRequest request{.startFolder =
+                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                               .nameFilters = {"JPEG, PNG (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"}};
     return chooseFile(request, [handler = std::move(handler)](const std::optional<QString> &path) {
         handler(path ? CameraResult{Outcome::Picture, *path} : CameraResult{Outcome::Cancelled});

@@ -18,7 +18,7 @@ public:
     Q_DISABLE_COPY_MOVE(LinuxDevice)
 
     bool canVibrate() const override { return false; }
-    void vibrate(const QList<int> &, int) override { }
+    void vibrate(const QList<int> &, int) override {}
     Subscription sendIntent(const QString &uri, IntentHandler handler) override;
     void openAddress(const QString &address) override;
     Subscription takePicture(CameraHandler handler) override;

@@ -1,0 +1,261 @@
+#include "platform/amf3/Decoder.h"
+#include "platform/value/Cycles.h"
+#include "support/Testing.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace qor::test {
+namespace {
+
+using State = amf3::Decoder::State;
+
+struct Sample {
+    QByteArray hex;
+    Value value;
+
+    QByteArray bytes() const { return QByteArray::fromHex(hex); }
+};
+
+Array withMember(Array array, const QString &name, const Value &value)
+{
+    array.members().set(name, value);
+    return array;
+}
+
+/// Bytes as another encoder wrote them, in the forms that ours chooses too.
+std::vector<Sample> writtenForms()
+{
+    const Record addon{{"article_id", 50}};
+    const List one{1};
+    const List places{Record{{"place_id", 1}, {"place_name", "Vrt"}},
+                      Record{{"place_id", 2}, {"place_name", "Vrt"}}};
+    return {
+        {"00", Value()},
+        {"01", nullptr},
+        {"02", false},
+        {"03", true},
+        {"0400", 0},
+        {"047f", 127},
+        {"048100", 128},
+        {"04ff7f", 16383},
+        {"04818000", 16384},
+        {"04ffff7f", 2097151},
+        {"0480c08000", 2097152},
+        {"04bfffffff", 268435455},
+        {"0541b0000000000000", 268435456},
+        {"04ffffffff", -1},
+        {"04c0808000", -268435456},
+        {"05c1b0000001000000", -268435457},
+        {"0541efe00000000000", 4278190080.0},
+        {"054029000000000000", 12.5},
+        {"053fd3333333333334", 0.1 + 0.2},
+        {"0601", ""},
+        {"0631c5a1c491c48dc487c5be20d09ad0a0d090d08820f09f8dba", "šđčćž КРАЈ 🍺"},
+        {"0909010607696365060106000601", Array{"ice", "", "ice", ""}},
+        {"080142793e566e0e8000", Date{1734720545000}},
+        {"0c0989504e47", QByteArray("\x89PNG")},
+        {"0905036b06037601060361060362", withMember(Array{"a", "b"}, "k", "v")},
+        {"0905010a0b010b6164646f6e0a011561727469636c655f6964043201010a01000a0401",
+         Array{Record{{"addon", addon}}, Record{{"addon", addon}}}},
+        {"0a0b010949554944060b6465762d310974797065061153657474696e677309646174610101",
+         Record{{"IUID", "dev-1"}, {"type", "Settings"}, {"data", nullptr}}},
+        {"0a0743666c65782e6d6573736167696e672e696f2e4172726179436f6c6c656374696f6e090101", List()},
+        {"0a0b010974797065060d506c6163657309646174610a010f7061796c6f61640a0743666c65782e6d6573736167696e672e6"
+         "96f2e4172726179436f6c6c656374696f6e0905010a0111706c6163655f6964040115706c6163655f6e616d650607567274"
+         "010a010a04020c060e010101",
+         Record{{"type", "Places"}, {"data", Record{{"payload", places}}}}},
+        {"0909010a0743666c65782e6d6573736167696e672e696f2e4172726179436f6c6c656374696f6e09030104010a0b0115617"
+         "27469636c655f69640432010a020a06",
+         Array{one, addon, one, addon}},
+    };
+}
+
+/// Forms that are only ever read.
+std::vector<Sample> readForms()
+{
+    const Array shared{1};
+    return {
+        {"0905010a2307526f77056964096e616d6504010603410a010402060342",
+         Array{Record{{"id", 1}, {"name", "A"}}, Record{{"id", 2}, {"name", "B"}}}},
+        {"0a1b01 0361 0401 0362 0402 01", Record{{"a", 1}, {"b", 2}}}, // sealed and dynamic at once
+        {"0a070358 09030104 07", List{7}}, // any class that wraps an array
+        {"090501 0903010401 0a070358 0902", Array{shared, List{1}}}, // the array by reference
+        {"0d0500 00000001 ffffffff", Array{1, -1}},
+        {"0e0301 ffffffff", Array{4294967295.0}},
+        {"0f0300 4029000000000000", Array{12.5}},
+        {"100500 032a 0600 01", Array{"*", nullptr}},
+        {"110700 06036b 0401 0405 03 0a0301 02", Record{{"k", 1}, {"5", true}, {"#2", false}}},
+        {"090701 0b093c612f3e 07093c622f3e 0b02", Array{"<a/>", "<b/>", "<a/>"}},
+        {"090501 08010000000000000000 0802", Array{Date{0}, Date{0}}},
+    };
+}
+
+std::vector<Sample> allForms()
+{
+    std::vector<Sample> forms = writtenForms();
+    std::ranges::copy(readForms(), std::back_inserter(forms));
+    return forms;
+}
+
+Value decoded(const QByteArray &bytes)
+{
+    return amf3::decode(bytes).value_or("not decoded");
+}
+
+TEST(Amf3, WritesTheBytesOfAnotherEncoder)
+{
+    for (const Sample &sample : writtenForms())
+        EXPECT_EQ(amf3::encode(sample.value).toHex(), sample.hex) << describe(sample.value).toStdString();
+}
+
+// Two values that are written alike have the same contents and share the same parts.
+TEST(Amf3, ReadsEveryFormHoweverItIsCut)
+{
+    for (const Sample &sample : allForms()) {
+        SCOPED_TRACE(sample.hex.toStdString());
+        const QByteArray bytes = sample.bytes();
+        for (qsizetype size = 1; size <= bytes.size(); ++size) {
+            amf3::Decoder decoder;
+            for (qsizetype at = 0; at < bytes.size(); at += size) {
+                ASSERT_EQ(decoder.state(), State::Incomplete);
+                decoder.feed(bytes.mid(at, size));
+            }
+            ASSERT_EQ(decoder.state(), State::Complete);
+            ASSERT_EQ(amf3::encode(decoder.take()).toHex(), amf3::encode(sample.value).toHex());
+        }
+    }
+}
+
+TEST(Amf3, ReferencesStayRightWhenAllKindsMeetInOneValue)
+{
+    Array all;
+    for (const Sample &sample : allForms())
+        all.append(sample.value);
+    const QString longText(300, u'č');
+    const Record last{{"a", longText}, {"b", QString(300, u'č')}, {"c", longText}, {"d", QString(u'\ufeff')}};
+    const Array source{all, last, last, all.at(all.size() - 1)};
+
+    const Value copy = decoded(amf3::encode(source));
+    EXPECT_EQ(describe(copy), describe(source));
+    EXPECT_EQ(copy.asArray().at(1), copy.asArray().at(2));
+    EXPECT_TRUE(std::signbit(decoded(amf3::encode(-0.0)).toNumber()));
+}
+
+TEST(Amf3, WritesAFilteredListWholeAndLeavesOutANamelessField)
+{
+    List list{2, 1};
+    list.setFilter([](const Value &item) { return item == 1; });
+    EXPECT_EQ(describe(decoded(amf3::encode(Record{{"", 0}, {"list", list}}))), "{list: list[2, 1]}");
+}
+
+TEST(Amf3, LikeRecordsShareTheirKeysAndReferencedTexts)
+{
+    // The second record spells its names out again instead of referring to them.
+    const Array rows =
+        decoded(QByteArray::fromHex("090501 0a0b01 0361 060378 01 0a0b01 0361 0602 01")).asArray();
+    Record first = rows.at(0).asRecord();
+    const Record second = rows.at(1).asRecord();
+    EXPECT_EQ(first.sharedKeys(), second.sharedKeys());
+    EXPECT_EQ(first["a"].toString().constData(), second["a"].toString().constData());
+
+    first.set("b", 1);
+    EXPECT_EQ(describe(rows), R"([{a: "x", b: 1}, {a: "x"}])");
+}
+
+TEST(Amf3, ACycleIsCutUnlessItIsAskedFor)
+{
+    const QByteArray loop = QByteArray::fromHex("0a0b01096e616d6506096c6f6f700973656c660a0001");
+    amf3::Decoder decoder;
+    decoder.feed(loop);
+    EXPECT_TRUE(decoder.sawCycle());
+    EXPECT_EQ(describe(decoder.take()), R"({name: "loop", self: null})");
+
+    const Value kept = amf3::decode(loop, amf3::Cycles::Keep).value();
+    EXPECT_EQ(kept["self"], kept);
+    EXPECT_EQ(amf3::encode(kept), loop);
+    breakCycles(kept);
+}
+
+TEST(Amf3, TellsMalformedFromIncomplete)
+{
+    const std::pair<QByteArray, State> cases[] = {
+        {"12", State::Malformed}, // no such marker
+        {"0600", State::Malformed}, // string reference
+        {"090301 0902", State::Malformed}, // object reference
+        {"0a01", State::Malformed}, // traits reference
+        {"0a070358 0401", State::Malformed}, // externalizable, but no array
+        {QByteArray("090301").repeated(100'000), State::Malformed},
+        {"0a0b01 a001" + QByteArray("61").repeated(2048), State::Malformed}, // an endless name
+        // Lengths of 268 million, with nothing behind them.
+        {"06ffffffff", State::Incomplete},
+        {"0cffffffff", State::Incomplete},
+        {"09ffffffff01", State::Incomplete},
+        {"0afffffff301", State::Incomplete},
+        {"0fffffffff00", State::Incomplete},
+        {"10ffffffff0001", State::Incomplete},
+        {"11ffffffff00", State::Incomplete},
+        {"", State::Incomplete},
+    };
+    for (const auto &[hex, state] : cases) {
+        SCOPED_TRACE(hex.left(20).toStdString());
+        amf3::Decoder decoder;
+        EXPECT_EQ(decoder.feed(QByteArray::fromHex(hex)), state);
+        EXPECT_EQ(decoder.error().isEmpty(), state == State::Incomplete);
+        EXPECT_TRUE(decoder.take().isAbsent());
+        EXPECT_FALSE(amf3::decode(QByteArray::fromHex(hex)));
+    }
+}
+
+TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
+{
+    // 8,000 lists, each wrapping the same array of 8,000 nulls.
+    const QByteArray hex = "09fd0501 09fd0101" + QByteArray("01").repeated(8000) + "0a0703580902"
+                           + QByteArray("0a010902").repeated(8000);
+    amf3::Decoder decoder;
+    EXPECT_EQ(decoder.feed(QByteArray::fromHex(hex)), State::Malformed);
+    EXPECT_EQ(decoder.error(), "too many values");
+}
+
+TEST(Amf3, DropsWhatFollowsAValueAndStartsAfresh)
+{
+    amf3::Decoder decoder;
+    EXPECT_EQ(decoder.feed(QByteArray::fromHex("060361 0401")), State::Complete);
+    EXPECT_EQ(decoder.take(), "a");
+    EXPECT_EQ(decoder.feed(QByteArray::fromHex("0600")), State::Malformed) << "the old strings are gone";
+    EXPECT_EQ(decoder.bytesFed(), 2);
+}
+
+// Starting again, or copying what has come, at each of these pieces would never finish.
+TEST(Amf3, ALargeValueMayComeInTinyPieces)
+{
+    const QByteArray bytes = amf3::encode(Array{Array(Values(500'000, 1)), QString(16'000'000, u'x')});
+    amf3::Decoder decoder;
+    for (qsizetype at = 0; at < bytes.size(); at += 8)
+        decoder.feed(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(8, bytes.size() - at)));
+    EXPECT_TRUE(amf3::encode(decoder.take()) == bytes);
+}
+
+TEST(Amf3, DamagedBytesReadTheSameWholeAndByteByByte)
+{
+    QRandomGenerator random(1);
+    for (const Sample &sample : allForms()) {
+        for (int round = 0; round < 200; ++round) {
+            QByteArray bytes = sample.bytes();
+            bytes[random.bounded(bytes.size())] = static_cast<char>(random.bounded(round % 2 ? 256 : 18));
+
+            amf3::Decoder whole(amf3::Cycles::Keep);
+            amf3::Decoder pieces(amf3::Cycles::Keep);
+            for (const char &byte : bytes)
+                pieces.feed({&byte, 1});
+            ASSERT_EQ(whole.feed(bytes), pieces.state()) << bytes.toHex().toStdString();
+            const Array both{whole.take(), pieces.take()};
+            ASSERT_EQ(amf3::encode(both.at(0)), amf3::encode(both.at(1)));
+            breakCycles(both);
+        }
+    }
+}
+
+} // namespace
+} // namespace qor::test
