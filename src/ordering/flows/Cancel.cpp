@@ -1,0 +1,97 @@
+#include "ordering/flows/Cancel.h"
+
+#include "model/QORProtocol.h"
+#include "ordering/flows/Completion.h"
+#include "ordering/flows/SentOrder.h"
+#include "ordering/order/CurrentOrder.h"
+#include "ordering/order/Journal.h"
+#include "ordering/order/Rights.h"
+#include "ordering/register/RegisterWait.h"
+#include "ordering/register/Requests.h"
+#include "platform/time/Clock.h"
+#include "shell/QORRodod.h"
+
+namespace qor::ordering {
+namespace {
+
+/// As long as a wait overlay holds the waiter. After that, asking again sends the cancel again.
+constexpr std::chrono::seconds patience(8);
+
+struct Cancellation {
+    SentOrder sent;
+    bool stored;
+    QDateTime sentAt = Clock::current().now();
+    Completion<CancelResult> completion;
+};
+
+/// Owned by its wait, so it is gone as soon as that has ended in any way.
+std::weak_ptr<Cancellation> onItsWay;
+
+void conclude(QORRodod &app, const Cancellation &cancellation, const Value &reply)
+{
+    cancellation.sent.settle(app);
+    if (cancellation.stored && !hasError(reply, 0))
+        alertChangedOnRegister(app);
+    cancellation.completion(CancelResult::CancelledOnRegister);
+}
+
+Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done)
+{
+    auto cancellation = onItsWay.lock();
+    if (cancellation && Milliseconds(cancellation->sentAt.msecsTo(Clock::current().now())) < patience)
+        return cancellation->completion.tell(std::move(done));
+
+    cancellation =
+        std::make_shared<Cancellation>(Cancellation{SentOrder(app), app.OrderDetails.invoice_id > 0});
+    onItsWay = cancellation;
+    ask(app, {QORProtocol::CancelPosition, cancelRequest(app.OrderDetails, changes.ArticlesChanged)},
+        [&app, cancellation](const Reply &reply) {
+            onItsWay.reset();
+            if (reply)
+                conclude(app, *cancellation, *reply);
+        })
+        .detach();
+    return cancellation->completion.tell(std::move(done));
+}
+
+Subscription end(QORRodod &app, const BONProcessor &changes, Header localHeader, CancelHandler done)
+{
+    if (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes))
+        return send(app, changes, std::move(done));
+
+    if (localHeader == Header::Renew)
+        app.POSReset();
+    app._BONProcessor.ArticlesChanged.clear();
+    announceChange(app);
+    if (done)
+        done(CancelResult::Dropped);
+    return {};
+}
+
+} // namespace
+
+Subscription cancelOrder(QORRodod &app, CancelHandler done)
+{
+    return send(app, app._BONProcessor, std::move(done));
+}
+
+Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler done)
+{
+    if (!app.OrderArticles.empty())
+        return {};
+    return end(app, app._BONProcessor, localHeader, std::move(done));
+}
+
+Subscription discardOrder(QORRodod &app, CancelHandler done)
+{
+    if (!checkMayRemove())
+        return {};
+
+    // The removals go into a copy: until the register has answered, the lines are still on the order.
+    BONProcessor changes = app._BONProcessor;
+    for (const Line &line : app.OrderArticles)
+        journalFor(changes, *line).RemoveArticleForBON(*line);
+    return end(app, changes, Header::Renew, std::move(done));
+}
+
+} // namespace qor::ordering

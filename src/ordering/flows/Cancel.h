@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+
+namespace qor {
+class QORRodod;
+}
+
+/// Ending the current order unpaid, without an overlay. The order stays as it is until the register answers,
+/// and is then let go whatever the answer; lines added meanwhile stay as a new local order.
+/// A cancel that is asked for while another is on its way joins that one.
+namespace qor::ordering {
+
+/// How the order went; `Dropped` is told before the call returns.
+enum class CancelResult { Dropped, CancelledOnRegister };
+using CancelHandler = std::function<void(CancelResult)>;
+
+/// Tells the register that the order, whose last line has gone, is no more.
+Subscription cancelOrder(QORRodod &app, CancelHandler done = {});
+
+enum class Header { Keep, Renew };
+
+/// For an order without lines: cancels it where the register or the kitchen knows of it, and else just drops
+/// its entries. Does nothing to an order that has lines. Not to be called from `onOrderChanged`.
+Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler done = {});
+
+/// Throws away the whole order, if the waiter may: on the register where it or the kitchen knows of it.
+Subscription discardOrder(QORRodod &app, CancelHandler done);
+
+} // namespace qor::ordering

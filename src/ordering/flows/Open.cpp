@@ -1,0 +1,82 @@
+#include "ordering/flows/Open.h"
+
+#include "model/QORProtocol.h"
+#include "ordering/order/CurrentOrder.h"
+#include "ordering/register/Positions.h"
+#include "ordering/register/RegisterWait.h"
+#include "ordering/register/Requests.h"
+#include "services/dialogs/MessageBox.h"
+#include "services/dialogs/MessageOverlay.h"
+#include "shell/QORRodod.h"
+
+namespace qor::ordering {
+namespace {
+
+const QString openingFailed = QStringLiteral("Error opening position from POS");
+
+/// Asks the register for the order under the open overlay, and makes it the current one if it agrees.
+Subscription claim(QORRodod &app, const Request &request, const Order &order, const Lines &lines,
+                   const std::function<void()> &opened, const std::function<void()> &unreachable)
+{
+    return ask(app, request, [=, &app](const Reply &reply) {
+        if (!reply)
+            return unreachable();
+        app.ServerComplete();
+        if (!hasError(*reply, 0))
+            return alertChangedOnRegister(app);
+
+        app.Vibrate(AppVars::SIGNAL_OK);
+        app.OrderDetails = order;
+        app.OrderArticles = lines;
+        app.OrderArticleLast = nullptr;
+        app._BONProcessor.ArticlesChanged.clear();
+        announceChange(app);
+        opened();
+    });
+}
+
+Subscription openWithRows(QORRodod &app, const Record &position, const Lines &rows,
+                          const std::function<void()> &opened)
+{
+    const auto fail = [] { MessageOverlay::showError(openingFailed); };
+    showWait(app);
+    if (rows.empty()) {
+        fail();
+        return {};
+    }
+    return claim(app, {QORProtocol::OpenPosition, openRequest(position), Request::Client::Current},
+                 Order::fromPosition(position), withSubLinesAttached(rows), opened, fail);
+}
+
+} // namespace
+
+Subscription openPosition(QORRodod &app, const Record &position, std::function<void()> opened)
+{
+    // Holds whichever of the two requests is on its way.
+    const auto step = std::make_shared<Subscription>();
+    *step = loadLines(app, linesRequest(position),
+                      [&app, position, opened = std::move(opened), current = step.get()](const Lines &rows) {
+                          *current = openWithRows(app, position, rows, opened);
+                      });
+    return Subscription([step] { step->cancel(); });
+}
+
+Subscription takeOverPosition(QORRodod &app, const Record &position, const Lines &lines,
+                              std::function<void()> opened)
+{
+    if (!checkNoCurrentOrder(app))
+        return {};
+    showWait(app, position["name"].toString());
+    return claim(app, {QORProtocol::OpenPosition, openRequest(position)},
+                 Order::fromPosition(position, u"price_f"), copiesOf(lines), opened, [] {});
+}
+
+bool checkNoCurrentOrder(const QORRodod &app)
+{
+    if (app.OrderArticles.empty())
+        return true;
+    MessageBox::alert("order_local_warning");
+    return false;
+}
+
+} // namespace qor::ordering

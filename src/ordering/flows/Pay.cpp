@@ -1,0 +1,80 @@
+#include "ordering/flows/Pay.h"
+
+#include "model/QORProtocol.h"
+#include "ordering/flows/Completion.h"
+#include "ordering/flows/SentOrder.h"
+#include "ordering/order/CurrentOrder.h"
+#include "ordering/register/RegisterWait.h"
+#include "ordering/register/Requests.h"
+#include "services/dialogs/MessageBox.h"
+#include "services/language/Lang.h"
+#include "shell/QORRodod.h"
+
+namespace qor::ordering {
+namespace {
+
+Subscription invoice(QORRodod &app, const Record &request, const std::function<void()> &paid, PayHandler done)
+{
+    const Completion<PayResult> completion;
+    showWait(app, Lang::labels("invoicing_make"));
+    ask(app, {QORProtocol::InvoicePosition, request}, [&app, paid, completion](const Reply &reply) {
+        if (!reply)
+            return;
+        app.ServerComplete();
+        if ((*reply)["invoice_error"].toInt() != 0)
+            return completion(PayResult::Refused);
+        paid();
+        completion(PayResult::Paid);
+    }).detach();
+    return completion.tell(std::move(done));
+}
+
+Subscription payLines(QORRodod &app, const Lines &lines, const Amount &amount, const Lines &unpaid,
+                      const PaymentMethod &method, PayHandler done)
+{
+    if (lines.empty() || !checkReadyToPay(app, method, app.OrderDetails.customer_id))
+        return {};
+    const auto settle = [&app, sent = SentOrder(app), unpaid = copiesOf(unpaid)] {
+        sent.settle(app, unpaid);
+    };
+    return invoice(app, invoiceRequest(app, lines, amount, method.id), settle, std::move(done));
+}
+
+} // namespace
+
+bool checkReadyToPay(QORRodod &app, const PaymentMethod &method, int customer_id)
+{
+    if (app.printerSelected && (!method.needsCustomer() || customer_id > 0))
+        return true;
+
+    app.Vibrate(AppVars::SIGNAL_ALERT);
+    if (!app.printerSelected)
+        MessageBox::alert("selectPrinter");
+    else
+        MessageBox::alert("selectCustomer");
+    return false;
+}
+
+Subscription pay(QORRodod &app, const PaymentMethod &method, PayHandler done)
+{
+    return payLines(app, app.OrderArticles, headerAmount(app.OrderArticles), {}, method, std::move(done));
+}
+
+Subscription paySide(QORRodod &app, const SplitBill &bill, Side side, const PaymentMethod &method,
+                     PayHandler done)
+{
+    const Lines &lines = bill.lines(side);
+    const Amount amount = side == Side::Left ? headerAmount(lines) : splitOffAmount(lines);
+    return payLines(app, lines, amount, bill.lines(opposite(side)), method, std::move(done));
+}
+
+Subscription payPosition(QORRodod &app, const Record &position, const Lines &lines,
+                         const PaymentMethod &method, PayHandler done)
+{
+    if (!checkReadyToPay(app, method, position["customer_id"].toInt()))
+        return {};
+    return invoice(
+        app, positionInvoiceRequest(app, position, lines, method.id), [] {}, std::move(done));
+}
+
+} // namespace qor::ordering

@@ -1,0 +1,52 @@
+#include "ordering/flows/Save.h"
+
+#include "model/QORProtocol.h"
+#include "ordering/flows/Completion.h"
+#include "ordering/flows/SentOrder.h"
+#include "ordering/register/RegisterWait.h"
+#include "services/dialogs/MessageBox.h"
+#include "services/dialogs/MessageOverlay.h"
+#include "services/language/Lang.h"
+#include "shell/QORRodod.h"
+
+namespace qor::ordering {
+namespace {
+
+SaveResult conclude(QORRodod &app, const SentOrder &sent, const Reply &reply)
+{
+    if (!reply) {
+        MessageOverlay::showError(Lang::labels("error_order_store"));
+        return SaveResult::Unreachable;
+    }
+
+    app.ServerComplete();
+    if (hasError(*reply, 0)) {
+        app.Vibrate(AppVars::SIGNAL_OK);
+        sent.settle(app);
+        return SaveResult::Saved;
+    }
+    if (hasError(*reply, 1)) {
+        alertChangedOnRegister(app);
+        return SaveResult::ChangedOnRegister;
+    }
+    app.Vibrate(AppVars::SIGNAL_ALERT);
+    MessageBox::show(MessageBox::MB_OK, Lang::labels("order_save"), Lang::labels("error_order_store"), {},
+                     MessageBox::MB_CRIT);
+    return SaveResult::Refused;
+}
+
+} // namespace
+
+Subscription save(QORRodod &app, const SaveTarget &target, std::function<void(SaveResult)> done)
+{
+    const Completion<SaveResult> completion;
+    showWait(app, Lang::labels("order_save"));
+    ask(app, {QORProtocol::SavePosition, saveRequest(app, target)},
+        [&app, completion, sent = SentOrder(app)](const Reply &reply) {
+            completion(conclude(app, sent, reply));
+        })
+        .detach();
+    return completion.tell(std::move(done));
+}
+
+} // namespace qor::ordering

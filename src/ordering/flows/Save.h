@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ordering/register/Requests.h"
+
+namespace qor::ordering {
+
+enum class SaveResult { Saved, ChangedOnRegister, Refused, Unreachable };
+
+/// Stores the current order under the wait overlay, tells the waiter of any failure, and on success takes it
+/// off the terminal, also when the screen has gone by then.
+Subscription save(QORRodod &app, const SaveTarget &target, std::function<void(SaveResult)> done);
+
+} // namespace qor::ordering

@@ -1,0 +1,39 @@
+#include "ordering/order/CurrentOrder.h"
+
+#include "ordering/order/Totals.h"
+#include "shell/QORRodod.h"
+
+#include <algorithm>
+
+namespace qor::ordering {
+namespace {
+
+const QString orderChanged = QStringLiteral("Order.CHANGED");
+
+} // namespace
+
+Subscription onOrderChanged(QORRodod &app, std::function<void()> handler)
+{
+    return app.on(orderChanged, [handler = std::move(handler)](const Event &) { handler(); });
+}
+
+void announceChange(QORRodod &app)
+{
+    CalculateTotal(app);
+    app.dispatchEvent(Event(orderChanged));
+}
+
+bool isInOrder(const QORRodod &app, const Line &line)
+{
+    return std::find(app.OrderArticles.begin(), app.OrderArticles.end(), line) != app.OrderArticles.end();
+}
+
+Lines copiesOf(const Lines &lines)
+{
+    Lines copies;
+    for (const Line &line : lines)
+        copies.push_back(std::make_shared<Article>(*line));
+    return copies;
+}
+
+} // namespace qor::ordering

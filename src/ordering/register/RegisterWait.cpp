@@ -1,0 +1,77 @@
+#include "ordering/register/RegisterWait.h"
+
+#include "model/QORProtocol.h"
+#include "services/bus/StaticEventDispatcher.h"
+#include "services/dialogs/MessageBox.h"
+#include "services/language/Lang.h"
+#include "shell/QORRodod.h"
+#include "shell/link/QORClient.h"
+
+namespace qor::ordering {
+namespace {
+
+struct Wait {
+    std::function<void(const Reply &)> handler;
+    Subscription answered;
+    Subscription failed;
+    Subscription abandoned;
+
+    void stop()
+    {
+        answered.cancel();
+        failed.cancel();
+        abandoned.cancel();
+    }
+};
+
+void finish(const std::weak_ptr<Wait> &pending, const Reply &reply)
+{
+    if (const auto wait = pending.lock()) {
+        wait->stop();
+        wait->handler(reply);
+    }
+}
+
+} // namespace
+
+Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
+{
+    // Sending abandons the earlier wait, so this one only listens afterwards; no outcome comes that soon.
+    if (request.client == Request::Client::Fresh)
+        app.POSClientNew();
+    app.POSClient->SendToServer(request.type, request.data);
+
+    const auto wait = std::make_shared<Wait>(Wait{std::move(handler)});
+    const std::weak_ptr pending = wait;
+    wait->answered =
+        StaticEventDispatcher::on(QORProtocol::completionOf(request.type),
+                                  [pending](const StaticEvent &event) { finish(pending, event.Data); });
+    wait->failed = StaticEventDispatcher::on(
+        QORProtocol::CONNECTION_ERROR, [pending](const StaticEvent &) { finish(pending, std::nullopt); });
+    // This handler is the wait's one owner: a detached wait lives until it ends, and never outlives the app.
+    wait->abandoned = app.requestAbandoned.connect([wait] { wait->stop(); });
+
+    return Subscription([pending] {
+        if (const auto alive = pending.lock())
+            alive->stop();
+    });
+}
+
+void showWait(QORRodod &app, const QString &text)
+{
+    app.WaitForServerComplete(
+        Lang::labels("connecting_with") + u' ' + AppVars::ClientData["serverIP"].toString(), text);
+}
+
+bool hasError(const Value &replyData, int code)
+{
+    return looseEquals(replyData["error"], code);
+}
+
+void alertChangedOnRegister(const QORRodod &app)
+{
+    app.Vibrate(AppVars::SIGNAL_ALERT);
+    MessageBox::alert("order_changed_on_pos");
+}
+
+} // namespace qor::ordering

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+#include <optional>
+
+namespace qor {
+class QORRodod;
+}
+
+namespace qor::ordering {
+
+struct Request {
+    enum class Client { Fresh, Current };
+
+    QString type;
+    Value data = nullptr;
+    Client client = Client::Fresh;
+};
+
+/// The data of the completion event; empty when the register could not be reached.
+using Reply = std::optional<Value>;
+
+/// Sends a request and calls back at most once, and never with another request's reply. There is no call when
+/// the register stays silent or a later request replaces this one. Ending the subscription ends the wait.
+Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
+
+/// Opens the wait overlay under the title that names the register.
+void showWait(QORRodod &app, const QString &text = {});
+
+/// Whether a reply's error code is the given one.
+bool hasError(const Value &replyData, int code);
+
+/// Tells the waiter that the register no longer holds the order as the terminal knew it.
+void alertChangedOnRegister(const QORRodod &app);
+
+} // namespace qor::ordering

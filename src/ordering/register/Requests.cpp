@@ -1,0 +1,203 @@
+#include "ordering/register/Requests.h"
+
+#include "model/formats/Localization.h"
+#include "model/functions/Collections.h"
+#include "ordering/order/Rights.h"
+#include "ordering/order/Totals.h"
+#include "services/language/Lang.h"
+#include "shell/QORRodod.h"
+
+#include <algorithm>
+
+namespace qor::ordering {
+namespace {
+
+/// The register expects this value with every invoice from a terminal.
+constexpr int printRemote = 46;
+
+const Value &user(QAnyStringView key)
+{
+    return AppVars::CurrentUser[key];
+}
+
+QString newOrderName()
+{
+    return Lang::inputBoxes("inp_new_order");
+}
+
+/// What differs between the position headers of the requests.
+struct Position {
+    Value invoice_id;
+    QString name; ///< As the waiter knows it; may be empty.
+    QString nameWhenEmpty;
+    int customer_id;
+    Value price;
+    bool isLocalOrder;
+    bool takeOver = false;
+};
+
+Record positionHeader(const Position &position)
+{
+    const bool named = !position.name.isEmpty();
+    return {
+        {"invoice_id", position.invoice_id},
+        {"timestamp", nullptr},
+        {"name", named ? position.name : position.nameWhenEmpty},
+        {"user_name", user("name")},
+        {"customer_id", std::max(position.customer_id, 0)},
+        {"customer_name", nullptr},
+        {"price", position.price},
+        {"user_id", user("user_id")},
+        {"loc_name", named ? position.name : newOrderName()},
+        {"loc_timestamp", Localization::LocalDate({}, true, false)},
+        {"takeOver", position.takeOver},
+        {"invoice_status", nullptr},
+        {"isLocalOrder", position.isLocalOrder},
+    };
+}
+
+/// What a save and an invoice have in common.
+Record orderRequest(const Record &header, const Value &position_id, const Lines &lines, const Value &price)
+{
+    return {
+        {"position", header},
+        {"position_id", position_id},
+        {"articles", toRecords(lines)},
+        {"user_id", user("user_id")},
+        {"price", price},
+        {"customer_id", header["customer_id"]},
+        {"IUID", AppVars::IUID},
+    };
+}
+
+Record invoice(const QORRodod &app, const Position &position, const Value &position_id, const Lines &lines,
+               const Value &price_f, int payment_id)
+{
+    Record header = positionHeader(position);
+    header.set("price_f", price_f);
+
+    QORRodod::UpdateArticlesUID(lines, AppVars::IUID);
+    Record request = orderRequest(header, position_id, lines, position.price);
+    request.set("user_ident", user("user_ident"));
+    request.set("price_f", price_f);
+    request.set("payment_id", payment_id);
+    request.set("print_remote", printRemote);
+    request.set("printer", AppFunctions::CloneObject(app.printerSelected.value_or(Record())));
+    return request;
+}
+
+int positionIdOf(const SaveTarget &target)
+{
+    if (target.row.isNothing() && Text(target.name) != target.positionName)
+        return 0;
+    const int chosen = target.row["position_id"].toInt();
+    return chosen != 0 ? chosen : std::max(target.position_id, 0);
+}
+
+} // namespace
+
+SaveTarget::SaveTarget(const Order &order)
+    : nameWhenEmpty(newOrderName())
+    , position_id(order.position_id)
+    , positionName(order.name)
+{
+}
+
+Amount headerAmount(const Lines &lines)
+{
+    const QString text = numbers::toText(sumOf(lines));
+    return {text, text};
+}
+
+Amount splitOffAmount(const Lines &lines)
+{
+    const double total = totalOf(lines);
+    return {Localization::LocalPrice(total), total};
+}
+
+Record saveRequest(const QORRodod &app, const SaveTarget &target)
+{
+    const Order &order = app.OrderDetails;
+    const int invoice_id = std::max(order.invoice_id, 0);
+    Record header = positionHeader({
+        .invoice_id = invoice_id,
+        .name = target.name,
+        .nameWhenEmpty = target.nameWhenEmpty,
+        .customer_id = order.customer_id,
+        .price = Localization::LocalDecimal(sumOf(app.OrderArticles)),
+        .isLocalOrder = order.isLocalOrder,
+    });
+    const int chosenOrder = target.row["invoice_id"].toInt();
+    header.set("selected_invoice_id", chosenOrder != 0 ? chosenOrder : invoice_id);
+
+    Record request =
+        orderRequest(header, positionIdOf(target), app.OrderArticles, headerAmount(app.OrderArticles).price);
+    request.set("articles_changed", toRecords(app._BONProcessor.ArticlesChanged));
+    return request;
+}
+
+Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amount, int payment_id)
+{
+    const Order &order = app.OrderDetails;
+    const Position position{
+        .invoice_id = order.isLocalOrder ? 0 : order.invoice_id,
+        .nameWhenEmpty = AppVars::SafeString,
+        .customer_id = order.customer_id,
+        .price = amount.price,
+        .isLocalOrder = order.isLocalOrder,
+    };
+    Record request = invoice(app, position, 0, lines, amount.price_f, payment_id);
+    request.set("articles_changed", toRecords(app._BONProcessor.ArticlesChanged));
+    return request;
+}
+
+Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines, int payment_id)
+{
+    const Position header{
+        .invoice_id = position["invoice_id"],
+        .name = position["name"].toString(),
+        .nameWhenEmpty = AppVars::SafeString,
+        .customer_id = position["customer_id"].toInt(),
+        .price = totalOf(lines),
+        .isLocalOrder = false,
+        .takeOver = true,
+    };
+    const int movedTo = position["new_position_id"].toInt();
+    return invoice(app, header, movedTo != 0 ? movedTo : position["position_id"], lines, header.price,
+                   payment_id);
+}
+
+Record cancelRequest(const Order &order, const std::vector<Article> &changes)
+{
+    return {
+        {"invoice_id", order.invoice_id},
+        {"user_id", user("user_id")},
+        {"position", Record{{"name", order.name}}},
+        {"articles_changed", toRecords(changes)},
+    };
+}
+
+Record openRequest(const Record &position)
+{
+    return {
+        {"user_id", ownOrdersUserId()},
+        {"invoice_id", position["invoice_id"]},
+        {"registration_app_uid", position["registration_app_uid"]},
+    };
+}
+
+Record linesRequest(const Record &position)
+{
+    return {
+        {"invoice_id", position["invoice_id"]},
+        {"position_id", position["position_id"]},
+        {"registration_app_uid", position["registration_app_uid"]},
+    };
+}
+
+Record positionsRequest()
+{
+    return {{"user_id", ownOrdersUserId()}};
+}
+
+} // namespace qor::ordering
