@@ -33,6 +33,14 @@ QString exponentForm(const Decimal &decimal)
     return text + (decimal.point > 0 ? "e+" : "e-") + QString::number(std::abs(decimal.point - 1));
 }
 
+QString fixedForm(double value, int decimals)
+{
+    std::array<char, 128> buffer{};
+    const char *end =
+        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, decimals).ptr;
+    return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
 bool isSpace(QChar c)
 {
     return c == QChar::ByteOrderMark || (c.isSpace() && c != u'\x85');
@@ -49,15 +57,22 @@ QStringView trimmed(QStringView text)
 
 double fromRadix(QStringView digits, int radix)
 {
-    long double value = 0;
+    quint64 leading = 0;
+    double scale = 1;
     for (const QChar c : digits) {
         const qsizetype digit =
             c.unicode() < 128 ? QStringView(u"0123456789abcdef").indexOf(c.toLower()) : -1;
         if (digit < 0 || digit >= radix)
             return NaN;
-        value = value * radix + digit;
+        if (leading >> 60 == 0) {
+            leading = leading * radix + digit;
+        } else {
+            // Digits beyond a double's precision matter only to a tie, which the lowest bit breaks.
+            leading |= digit > 0;
+            scale *= radix;
+        }
     }
-    return value > std::numeric_limits<double>::max() ? infinity : static_cast<double>(value);
+    return static_cast<double>(leading) * scale;
 }
 
 int radixOf(QStringView text)
@@ -81,7 +96,7 @@ double fromUnsignedDecimal(QStringView text)
     if (end != bytes.end())
         return NaN;
     // Qt gives the infinity or the zero that from_chars only reports as out of range.
-    return error == std::errc::result_out_of_range ? bytes.toDouble() : value;
+    return error == std::errc::result_out_of_range ? text.toDouble() : value;
 }
 
 } // namespace
@@ -128,15 +143,14 @@ QString toFixed(double value, int decimals)
 
     decimals = std::clamp(decimals, 0, 100);
     value = std::abs(value);
-    // to_chars rounds an exact half to the even digit. Such a half is an odd multiple of 2^-(decimals + 1),
-    // and the next long double above it rounds up without touching any digit that is kept.
-    const bool exactHalf = std::fmod(std::ldexp(value, decimals + 1), 2) == 1;
-    const long double nudged = exactHalf ? std::nextafter(static_cast<long double>(value), HUGE_VALL) : value;
-
-    std::array<char, 128> buffer{};
-    const char *end =
-        std::to_chars(buffer.begin(), buffer.end(), nudged, std::chars_format::fixed, decimals).ptr;
-    return QString::fromLatin1(buffer.data(), end - buffer.data());
+    // to_chars rounds an exact half, which is an odd multiple of 2^-(decimals + 1), to the even digit.
+    if (std::fmod(std::ldexp(value, decimals + 1), 2) != 1)
+        return fixedForm(value, decimals);
+    if (decimals == 0)
+        return fixedForm(std::ceil(value), 0);
+    // Such a half ends in 25 or 75, so rounding it up never carries.
+    const QString exact = fixedForm(value, decimals + 1);
+    return exact.chopped(2) + (exact.endsWith(u"25") ? u'3' : u'8');
 }
 
 double roundFixed(double value, int decimals)
