@@ -98,6 +98,13 @@ TEST_F(LocalStoreTest, AFolderThatCannotBeMadeIsNoEmptyStore)
     EXPECT_FALSE(files::writeAtomically(StorageFolder::path("x"), "x"));
 }
 
+TEST_F(LocalStoreTest, AFolderForAllUsersIsRefusedAndStaysOpen)
+{
+    ASSERT_EQ(QProcess::execute("chmod", {"1777", root.path()}), 0);
+    EXPECT_FALSE(StorageFolder::set(root.path()));
+    EXPECT_TRUE(QFile::permissions(root.path()) & QFile::WriteOther);
+}
+
 TEST_F(LocalStoreTest, WithAKeyringEachFolderIsEncryptedUnderItsOwnKey)
 {
     if (ranOnPrivateBus())

@@ -3,16 +3,26 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace qor::StorageFolder {
 namespace {
 
 QString chosen;
 
+/// Such as /tmp, which others would lose if it were closed.
+bool isForAllUsers(const QString &folder)
+{
+    struct stat status = {};
+    return stat(QFile::encodeName(folder).constData(), &status) == 0 && (status.st_mode & S_ISVTX);
+}
+
 Status prepare(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return Failure{"cannot make the storage folder " + folder};
-    if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    if (isForAllUsers(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return Failure{QString("cannot close the storage folder %1 to other users").arg(folder)};
     return {};
 }
