@@ -44,7 +44,7 @@ Result<StoreKey> StoreKey::find(const QByteArray &id)
     if (lastFound.id != id) {
         const Result<QByteArray> secret = keyring::read(entryName(id));
         if (!secret)
-            return Failure{"the keyring does not give the store's key: " + secret.error()};
+            return Failure{"the keyring is locked, missing or without the store's key: " + secret.error()};
         lastFound = {id, *secret};
     }
     return lastFound;

@@ -14,7 +14,7 @@ qsizetype scanAscii(const QStringList &names, const char *name, qsizetype length
         const QString &candidate = names[i];
         if (candidate.size() == length
             && std::equal(name, name + length, candidate.constData(),
-                          [](char a, QChar b) { return a == b.unicode(); }))
+                          [](char a, QChar b) { return QLatin1Char(a) == b; }))
             return i;
     }
     return -1;
