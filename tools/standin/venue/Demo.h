@@ -29,68 +29,74 @@ inline constexpr User OffDuty{4, "Tim Horvat", "4444"}; ///< A waiter who has no
 
 /// In the order of the register's list.
 namespace group {
-enum : int { Coffee = 1, Tea, SoftDrinks, Beer, Wine, Cocktails, Breakfast, Kitchen, Desserts, Games };
-}
+inline constexpr int Coffee = 1;
+inline constexpr int Tea = 2;
+inline constexpr int SoftDrinks = 3;
+inline constexpr int Beer = 4;
+inline constexpr int Wine = 5;
+inline constexpr int Cocktails = 6;
+inline constexpr int Breakfast = 7;
+inline constexpr int Kitchen = 8;
+inline constexpr int Desserts = 9;
+inline constexpr int Games = 10;
+} // namespace group
 
 /// The most-used list begins with the first four of these.
 namespace article {
-enum : int {
-    Espresso = 101, ///< 1.60; nicknamed "Wake-up call"; has the coffee add-ons.
-    Cappuccino = 102, ///< 2.40; has the coffee add-ons.
-    Lager = 401, ///< 3.50; no add-ons.
-    Croissant = 701, ///< 2.20; no add-ons, no nickname; its EAN is 3830000007010.
-    Burger = 801, ///< 11.90; has the burger add-ons and a comment of its own, "No bun".
-    FishAndChips = 802, ///< 12.50; its name, "Fish & chips", needs escaping.
-    Cheesecake = 901, ///< 4.50.
-    Billiards = 1001, ///< 3.50 for every started 30 minutes.
-    Newspaper = 1003, ///< 2.00; takes no discount.
+inline constexpr int Espresso = 101; ///< 1.60; nicknamed "Wake-up call"; has the coffee add-ons.
+inline constexpr int Cappuccino = 102; ///< 2.40; has the coffee add-ons.
+inline constexpr int Lager = 401; ///< 3.50; no add-ons.
+inline constexpr int Croissant = 701; ///< 2.20; no add-ons, no nickname; its EAN is 3830000007010.
+inline constexpr int Burger = 801; ///< 11.90; has the burger add-ons and a comment of its own, "No bun".
+inline constexpr int FishAndChips = 802; ///< 12.50; its name, "Fish & chips", needs escaping.
+inline constexpr int Cheesecake = 901; ///< 4.50.
+inline constexpr int Billiards = 1001; ///< 3.50 for every started 30 minutes.
+inline constexpr int Newspaper = 1003; ///< 2.00; takes no discount.
 
-    ExtraShot = 151, ///< Paid add-on of the coffees, 0.80.
-    OatMilk = 152, ///< Paid add-on of the coffees, 0.50.
-    Cinnamon = 161, ///< Free add-on of the coffees.
-    GlassOfWater = 162, ///< Free add-on of the coffees.
-    Decaf = 171, ///< Modifier of the coffees.
-    ToGo = 172, ///< Modifier of the coffees.
-    Bacon = 851, ///< Paid add-on of the burger, 1.20.
-    Cheddar = 852, ///< Paid add-on of the burger, 0.90.
-    Ketchup = 861, ///< Free add-on of the burger.
-    Pickles = 862, ///< Free add-on of the burger.
-    MediumRare = 871, ///< Modifier of the burger.
-    WellDone = 872, ///< Modifier of the burger.
-};
-}
+inline constexpr int ExtraShot = 151; ///< Paid add-on of the coffees, 0.80.
+inline constexpr int OatMilk = 152; ///< Paid add-on of the coffees, 0.50.
+inline constexpr int Cinnamon = 161; ///< Free add-on of the coffees.
+inline constexpr int GlassOfWater = 162; ///< Free add-on of the coffees.
+inline constexpr int Decaf = 171; ///< Modifier of the coffees.
+inline constexpr int ToGo = 172; ///< Modifier of the coffees.
+inline constexpr int Bacon = 851; ///< Paid add-on of the burger, 1.20.
+inline constexpr int Cheddar = 852; ///< Paid add-on of the burger, 0.90.
+inline constexpr int Ketchup = 861; ///< Free add-on of the burger.
+inline constexpr int Pickles = 862; ///< Free add-on of the burger.
+inline constexpr int MediumRare = 871; ///< Modifier of the burger.
+inline constexpr int WellDone = 872; ///< Modifier of the burger.
+} // namespace article
 
 namespace course {
-enum : int { Starter = 1, Main, Dessert };
-}
+inline constexpr int Starter = 1;
+inline constexpr int Main = 2;
+inline constexpr int Dessert = 3;
+} // namespace course
 
 namespace place {
-enum : int {
-    Salon = 1, ///< Its floor plan is a PNG picture.
-    Terrace = 2, ///< Its floor plan is a JPEG picture.
-};
-}
+inline constexpr int Salon = 1; ///< Its floor plan is a PNG picture.
+inline constexpr int Terrace = 2; ///< Its floor plan is a JPEG picture.
+} // namespace place
 
 /// Position ids. The salon has S1 to S8 (1 to 8), the terrace T1 to T6 (21 to 26).
 namespace table {
-enum : int {
-    Free = 1, ///< "S1 [Salon]"
-    Managers = 2, ///< "S2 [Salon]"
-    OtherFree = 3, ///< "S3 [Salon]"
-    Billiards = 8, ///< "S8 [Salon]"
-    FreeOnTerrace = 21, ///< "T1 [Terrace]"
-    Waiters = 22, ///< "T2 [Terrace]"
-};
-}
+inline constexpr int Free = 1; ///< "S1 [Salon]"
+inline constexpr int Managers = 2; ///< "S2 [Salon]"
+inline constexpr int OtherFree = 3; ///< "S3 [Salon]"
+inline constexpr int Billiards = 8; ///< "S8 [Salon]"
+inline constexpr int FreeOnTerrace = 21; ///< "T1 [Terrace]"
+inline constexpr int Waiters = 22; ///< "T2 [Terrace]"
+} // namespace table
 
 /// The invoice ids of the open orders, which stand on the tables of the same names.
 namespace order {
-enum : int {
-    Managers = 801, ///< 20.10: two lagers, and a burger with bacon, ketchup and "Medium rare".
-    Waiters = 802, ///< 11.50: two cappuccinos, a croissant and a cheesecake; for customer::Plain.
-    Billiards = 803, ///< 10.50, the manager's: billiards for 47 minutes so far (two blocks), and a lager.
-};
-}
+inline constexpr int Managers =
+    801; ///< 20.10: two lagers, and a burger with bacon, ketchup and "Medium rare".
+inline constexpr int Waiters =
+    802; ///< 11.50: two cappuccinos, a croissant and a cheesecake; for customer::Plain.
+inline constexpr int Billiards =
+    803; ///< 10.50, the manager's: billiards for 47 minutes so far (two blocks), and a lager.
+} // namespace order
 
 struct Customer {
     int id;
@@ -105,14 +111,12 @@ inline constexpr Customer Foreign{13, "Alpenrad GmbH", "100200500"}; ///< From A
 
 /// In the order of the register's list.
 namespace payment {
-enum : int {
-    Cash = 1,
-    Card = 2, ///< Named "Platna kartica", which a payment terminal charges.
-    OnAccount = 3, ///< Of type 4, which needs a customer.
-    OnTheHouse = 4, ///< Restricted to the manager.
-    Voucher = 5, ///< Of type 5, which the payment menus leave out.
-};
-}
+inline constexpr int Cash = 1;
+inline constexpr int Card = 2; ///< Named "Platna kartica", which a payment terminal charges.
+inline constexpr int OnAccount = 3; ///< Of type 4, which needs a customer.
+inline constexpr int OnTheHouse = 4; ///< Restricted to the manager.
+inline constexpr int Voucher = 5; ///< Of type 5, which the payment menus leave out.
+} // namespace payment
 
 /// Queue names.
 namespace printer {

@@ -1,0 +1,156 @@
+#include "standin/register/Register.h"
+
+#include "platform/time/ManualClock.h"
+#include "standin/Caller.h"
+#include "support/Testing.h"
+
+#include <QUdpSocket>
+
+namespace qor::standin {
+namespace {
+
+using test::eventually;
+
+class RegisterTest : public testing::Test {
+protected:
+    Value ask(const QString &type, const Value &data = nullptr)
+    {
+        const Caller caller(standIn.port(), type, data);
+        EXPECT_TRUE(eventually([&] { return caller.isAnswered(); })) << type.toStdString();
+        EXPECT_EQ(caller.reply()["type"], type);
+        return caller.reply()["data"];
+    }
+
+    /// The data of a request that cancels a new order, which shows whether the request was carried out.
+    Record cancelling()
+    {
+        m_orderId = placeOrder(standIn.venue(), {.lines = {{demo::article::Lager}}, .name = "Bar"});
+        return {{"invoice_id", m_orderId}};
+    }
+    bool wasCancelled() { return standIn.venue().order(m_orderId) == nullptr; }
+
+    Register standIn;
+
+private:
+    int m_orderId = 0;
+};
+
+TEST_F(RegisterTest, AnswersEveryListRequestAndRecordsIt)
+{
+    const QStringList types{"Settings",          "Users",       "Articles",        "ArticleGroups",
+                            "PaymentMethods",    "Printers",    "Rainbow",         "ArticleWalks",
+                            "Clients",           "Places",      "GraphicalTables", "ArticleComments",
+                            "Articles2Articles", "ArticlesTop", "UserPermissions", "Tables",
+                            "Positions"};
+    for (const QString &type : types)
+        EXPECT_FALSE(ask(type)["payload"].asList().isEmpty()) << type.toStdString();
+    EXPECT_EQ(standIn.requestTypes(), types);
+
+    ask("Positions", 2);
+    EXPECT_EQ(standIn.last("Positions"), 2);
+    EXPECT_EQ(standIn.count("Positions"), 2);
+    EXPECT_EQ(ask("Hello")["payload"], "Error name");
+    EXPECT_TRUE(eventually([&] { return standIn.connectionCount() == 0; }));
+}
+
+TEST_F(RegisterTest, MisbehavesAsNamed)
+{
+    struct Case {
+        Misbehaviour misbehaviour;
+        bool (*happened)(const Caller &);
+        bool carriedOut = false;
+    };
+    const auto closedUnanswered = [](const Caller &c) { return c.isClosed() && c.bytes.isEmpty(); };
+    const Case cases[] = {
+        {{Fault::NeverAnswer}, [](const Caller &c) { return !c.isClosed() && c.bytes.isEmpty(); }},
+        {{Fault::CloseEarly}, closedUnanswered},
+        {{.fault = Fault::Reset, .carriedOut = true}, closedUnanswered, true},
+        {{Fault::CutShort}, [](const Caller &c) { return c.isClosed() && c.pieces > 0 && !c.isAnswered(); }},
+        {{Fault::ByteByByte}, [](const Caller &c) { return c.isAnswered() && c.pieces > 1; }, true},
+        {{Fault::Garbage}, [](const Caller &c) { return c.pieces > 0 && !c.isAnswered(); }},
+        {{Fault::ErrorName}, [](const Caller &c) { return c.reply()["data"]["payload"] == "Error name"; }},
+        {{.fault = Fault::ErrorCode, .code = 2, .carriedOut = true},
+         [](const Caller &c) { return c.reply()["data"]["error"] == 2; }},
+        {{.fault = Fault::Substitute, .data = 5}, [](const Caller &c) { return c.reply()["data"] == 5; }},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.misbehaviour.fault));
+        standIn.forgetRequests();
+        standIn.misbehave(each.misbehaviour);
+        const Caller caller(standIn.port(), "CancelPosition", cancelling());
+        EXPECT_TRUE(
+            eventually([&] { return standIn.count("CancelPosition") == 1 && each.happened(caller); }));
+        EXPECT_EQ(wasCancelled(), each.carriedOut);
+    }
+}
+
+TEST_F(RegisterTest, MisbehavesOnlyForTheTypeAndAsOftenAsAsked)
+{
+    standIn.misbehave({.fault = Fault::ErrorName, .type = "Users", .times = 2});
+    standIn.misbehave({.fault = Fault::ErrorName, .type = "Places", .times = Always});
+    QString outcomes;
+    for (const char *type : {"Printers", "Users", "Places", "Users", "Users", "Places"})
+        outcomes += ask(type)["payload"].isList() ? '+' : '-';
+    EXPECT_EQ(outcomes, "+---+-");
+
+    standIn.behave();
+    EXPECT_TRUE(ask("Places")["payload"].isList());
+}
+
+TEST_F(RegisterTest, RefusesConnectionsAndComesBackOnTheSamePort)
+{
+    standIn.refuseAfter("Users");
+    ask("Users");
+    const Caller refused(standIn.port(), "Articles");
+    EXPECT_TRUE(eventually([&] { return refused.isRefused(); }));
+
+    standIn.behave();
+    EXPECT_TRUE(ask("Articles")["payload"].isList());
+}
+
+TEST_F(RegisterTest, HoldsAReplyUntilItIsReleased)
+{
+    struct Case {
+        bool carriedOut;
+        int code;
+    };
+    for (const auto &[carriedOut, code] : {Case{true, 0}, Case{false, 0}, Case{false, 2}}) {
+        standIn.misbehave({.fault = Fault::Hold, .carriedOut = carriedOut});
+        const Caller caller(standIn.port(), "CancelPosition", cancelling());
+        ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+        EXPECT_EQ(wasCancelled(), carriedOut);
+
+        standIn.release(code);
+        ASSERT_TRUE(eventually([&] { return caller.isAnswered(); }));
+        EXPECT_EQ(caller.reply()["data"]["error"], code);
+        EXPECT_EQ(wasCancelled(), code == 0);
+    }
+}
+
+TEST_F(RegisterTest, PilesNothingUpWithoutHistory)
+{
+    standIn.setKeepsHistory(false);
+    ask("InvoicePosition", Record{{"articles_changed", List{Record{{"qty", 1}}}}});
+
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+    EXPECT_TRUE(standIn.requests().empty() && standIn.invoices().empty() && standIn.tickets().empty());
+}
+
+TEST_F(RegisterTest, AnnouncesItselfEverySecond)
+{
+    ManualClock clock;
+    QUdpSocket terminal;
+    ASSERT_TRUE(terminal.bind(QHostAddress::LocalHost));
+    standIn.keepAnnouncing(terminal.localPort());
+    clock.advance(std::chrono::seconds(1));
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(eventually([&] { return terminal.hasPendingDatagrams(); }));
+        QByteArray text(terminal.pendingDatagramSize(), 0);
+        terminal.readDatagram(text.data(), text.size());
+        EXPECT_TRUE(text.contains(":5515"));
+    }
+}
+
+} // namespace
+} // namespace qor::standin
