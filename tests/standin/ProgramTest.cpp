@@ -75,8 +75,11 @@ TEST_F(ProgramTest, ServesWhereItsConfigurationLeads)
 {
     QUdpSocket terminal;
     ASSERT_TRUE(terminal.bind(QHostAddress::LocalHost));
-    start({"--port", "0", "--discovery-port", QString::number(terminal.localPort()), "--customers", "3",
-           "--misbehave", "error-code=7:Clients", "--write-config", folder.filePath("config.json")});
+    QUdpSocket peers; // Keeps the program's kitchen out of any other test's group.
+    ASSERT_TRUE(peers.bind(QHostAddress::LocalHost, 0, QUdpSocket::ShareAddress));
+    start({"--port", "0", "--discovery-port", QString::number(terminal.localPort()), "--peer-port",
+           QString::number(peers.localPort()), "--customers", "3", "--misbehave", "error-code=7:Clients",
+           "--write-config", folder.filePath("config.json")});
     ASSERT_TRUE(eventually([&] { return terminal.hasPendingDatagrams(); }));
     const Result<Configuration> configuration = Configuration::fromFile(folder.filePath("config.json"));
     ASSERT_TRUE(configuration) << configuration.error().toStdString();
