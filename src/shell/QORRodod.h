@@ -42,6 +42,8 @@ public:
     /// Loads and stores the language; an empty code lets the device decide.
     void SetLanguage(const QString &code = {});
     StartScreenState &startScreen();
+    /// The port on which discovery listens; 0 before the start screen and after the first synchronisation.
+    quint16 discoveryPort() const;
 
     // The register
 
@@ -112,6 +114,8 @@ public:
 
 private:
     struct Staff;
+
+    static inline QORRodod *s_instance = nullptr;
     std::unique_ptr<Staff> m_staff;
 };
 

@@ -15,6 +15,9 @@ public:
     static inline const QString SOCKET_ERROR = QStringLiteral("ERROR.Socket");
     static constexpr quint16 DEFAULT_SEND_PORT = 5516;
 
+    QORUDPBroadcast();
+    ~QORUDPBroadcast() override;
+
     /// Starts listening afresh on the configured discovery port, or stops.
     void Bind(bool stop = false);
     /// Sends one datagram; nothing while the endpoint is not bound.

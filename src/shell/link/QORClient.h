@@ -35,8 +35,8 @@ public:
     /// The settings screens let the register's address be edited while this is false, as it always is.
     bool trusted = false;
 
-    /// A new request is about to replace the last one. Not raised for a retry.
-    Signal<> aboutToSend;
+    /// A new request of this type is about to replace the last one. Not raised for a retry.
+    Signal<const QString &> aboutToSend;
     /// A connection attempt has begun, or bytes have arrived.
     Signal<> progressed;
     /// The connection has ended without a reply and without an error: the register closed it, or sent
@@ -44,14 +44,18 @@ public:
     Signal<> unanswered;
 
 private:
-    class Connection;
+    struct Connection;
     enum class Progress { Unwritten, Written, Answered };
 
-    void Connect(const QString &host);
+    void Connect();
+    void connectTo(const QString &host);
+    void refuseAddress();
     void socketConnected();
     void socketData(const QByteArray &chunk);
+    void endAtNextFrame();
     void socketClosed();
     void dropReply(const QString &reason);
+    void endWithoutError();
     void recordFailure(const QString &description) const;
     void raise(const QString &type, const Value &data = nullptr);
 

@@ -6,6 +6,9 @@
 
 namespace qor {
 
+/// The id of the group that the terminal itself puts first, for the most-used articles.
+constexpr int MOST_USED_GROUP_ID = -1;
+
 /// What a synchronisation brings from the register. Each list holds records only, and is refilled but never
 /// replaced, so a screen may keep it and follow its changes.
 struct RegisterLists {

@@ -1,0 +1,109 @@
+#include "shell/link/RegisterLink.h"
+
+#include "model/QORProtocol.h"
+#include "platform/value/Dump.h"
+#include "services/bus/StaticEventDispatcher.h"
+#include "services/store/AppMobileMaster.h"
+#include "shell/QORRodod.h"
+
+namespace qor {
+namespace {
+
+constexpr int TriesPerClient = 3;
+
+/// The payload by which the register says that it could not serve a request.
+bool isErrorAnswer(const Value &data)
+{
+    return data["payload"] == Value("Error name");
+}
+
+} // namespace
+
+RegisterLink::RegisterLink(QORRodod &app)
+    : m_app(app)
+{
+}
+
+void RegisterLink::POSClientNew()
+{
+    abandonRequest();
+    POSClientretry = 0;
+    if (m_app.POSClient)
+        m_app.POSClient->CloseAndRemoveEventListeners();
+    m_app.POSClient = std::make_shared<QORClient>(m_app.synchronizing);
+    listenTo(*m_app.POSClient);
+}
+
+void RegisterLink::send(const QString &type, const Value &data)
+{
+    POSClientNew();
+    m_app.POSClient->SendToServer(type, data);
+}
+
+bool RegisterLink::awaitsStoringReply() const
+{
+    return awaitsReply() && m_app.POSClient->storesSomething();
+}
+
+void RegisterLink::listenTo(QORClient &client)
+{
+    using Message = QORClientMessage;
+    m_listening.clear();
+    m_listening.push_back(client.on<Message>(Message::Data, [this](auto &event) { _serverData(event.data); }));
+    m_listening.push_back(client.on<Message>(Message::Error, [this](auto &event) { _offline(event.data); }));
+    m_listening.push_back(client.aboutToSend.connect([this](const QString &type) { awaitReplyTo(type); }));
+    m_listening.push_back(client.progressed.connect([this] { progressed.raise(); }));
+    m_listening.push_back(client.unanswered.connect([this] { failed.raise(); }));
+}
+
+void RegisterLink::awaitReplyTo(const QString &type)
+{
+    abandonRequest();
+    m_awaited = type;
+}
+
+void RegisterLink::abandonRequest()
+{
+    if (!std::exchange(m_awaited, {}).isEmpty())
+        m_app.requestAbandoned.raise();
+}
+
+void RegisterLink::_serverData(const Value &envelope)
+{
+    const Value &data = envelope["data"];
+    if (!data.isRecord() || isErrorAnswer(data)) {
+        m_app.synchronizing = true;
+        return failed.raise();
+    }
+
+    const QString type = envelope["type"].toString();
+    AppMobileMaster::LogToFile("INFO: function _serverData, RECV evt.Data.type: " + type);
+    if (type == m_awaited)
+        m_awaited.clear();
+    replied.raise(type, data);
+}
+
+void RegisterLink::_offline(const Value &error)
+{
+    if (++POSClientretry < TriesPerClient && m_app.POSClient->mayRetry())
+        m_app.POSClient->RetrySendToServer();
+    else
+        giveUp(error);
+}
+
+void RegisterLink::giveUp(const Value &error)
+{
+    AppMobileMaster::LogToFile("ERROR: function _offline: " + dump(error));
+    m_app.Vibrate(AppVars::SIGNAL_ERROR);
+
+    // The fresh client comes first, so that a request which a listener sends is not dropped with the old one.
+    m_awaited.clear();
+    POSClientNew();
+    StaticEventDispatcher::dispatchEvent(StaticEvent(QORProtocol::CONNECTION_ERROR));
+    if (awaitsReply())
+        return;
+    gaveUp.raise();
+    failed.raise();
+}
+
+} // namespace qor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qor {
+
+class RegisterLink;
+
+/// Opens and ends the wait overlay around a request to the register.
+class RegisterWait {
+public:
+    explicit RegisterWait(const RegisterLink &link);
+
+    void begin(const QString &title, const QString &text);
+    /// Closes the overlay at the next frame.
+    void end();
+    /// Turns the overlay into the connection error, which a tap closes.
+    static void showConnectionError();
+
+private:
+    struct Texts {
+        QString title;
+        QString text;
+    };
+
+    void close();
+    void onConnectionError() const;
+
+    const RegisterLink &m_link;
+    bool m_ending = false;
+    std::optional<Texts> m_nextWait; ///< Asked for while the last one was ending.
+    Subscription m_closing;
+    Subscription m_connectionErrors;
+};
+
+} // namespace qor

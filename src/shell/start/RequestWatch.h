@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+
+namespace qor {
+
+class QORRodod;
+class RegisterLink;
+
+/// Notices when the register lets the start down, since the user has nothing to tap there: a request that
+/// fails, ends without a usable reply, or hears nothing for too long.
+class RequestWatch {
+public:
+    RequestWatch(QORRodod &app, RegisterLink &link, std::function<void()> onFailure);
+
+    /// Watches every request from here on, until stop() or the first failure.
+    void start();
+    void stop();
+
+private:
+    void restartSilence();
+    void fail();
+
+    QORRodod &m_app;
+    RegisterLink &m_link;
+    std::function<void()> m_onFailure;
+    Subscription m_failures;
+    Subscription m_progress;
+    Subscription m_silence;
+};
+
+} // namespace qor

@@ -1,0 +1,72 @@
+#include "shell/start/StartScreenState.h"
+
+#include "model/functions/Texts.h"
+#include "services/bus/StaticEventDispatcher.h"
+#include "services/store/AppMobileMaster.h"
+#include "shell/QORRodod.h"
+#include "shell/discovery/QORUDPBroadcastEvent.h"
+
+namespace qor {
+
+constexpr int LongestCompanyName = 90;
+
+StartScreenState::StartScreenState(QORRodod &app)
+    : m_app(app)
+{
+}
+
+QString StartScreenState::company() const
+{
+    if (m_stage == Stage::NotInstalled || m_stage == Stage::StoreUnreadable)
+        return {};
+    const Record &record = AppVars::ClientData;
+    const Value &venue = record["pe_name"].toString().isEmpty() ? record["pe_name_only"] : record["pe_name"];
+    return "'" + record["description"].toString() + "' " + venue.toString() + "\n"
+        + AppFunctions::Shorten(record["cmp_name"].toString(), LongestCompanyName, "...");
+}
+
+void StartScreenState::connectTo(const QString &address)
+{
+    setStage(Stage::Connecting);
+    m_app.Synchronize(address);
+}
+
+void StartScreenState::setStage(Stage stage)
+{
+    m_stage = stage;
+    emit changed();
+}
+
+void StartScreenState::setFailed(bool failed)
+{
+    m_failed = failed;
+    emit changed();
+}
+
+void StartScreenState::waitForRegister()
+{
+    using Discovery = QORUDPBroadcastEvent;
+    m_discovered = StaticEventDispatcher::on<Discovery>(
+        Discovery::RAVOZU_HELLO, [this](const Discovery &event) { SyncDo(event.Data["ip"].toString()); });
+    m_answered = StaticEventDispatcher::on<Discovery>(Discovery::RAVOZU_CONNECTED_OK,
+                                                      [this](const Discovery &) { stopListening(); });
+    m_ip = AppVars::ClientData["serverIP"].toString();
+    setStage(Stage::Waiting);
+}
+
+void StartScreenState::SyncDo(const QString &address)
+{
+    AppMobileMaster::LogToFile("INFO: function SyncDo");
+    m_app.synchronizing = true;
+    m_ip = address + " (discovered)";
+    connectTo(address);
+}
+
+void StartScreenState::stopListening()
+{
+    AppMobileMaster::LogToFile("INFO: function _stopListeningForRAVOZUerver");
+    m_discovered.cancel();
+    m_answered.cancel();
+}
+
+} // namespace qor
