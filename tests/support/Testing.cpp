@@ -1,9 +1,5 @@
 #include "support/Testing.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-
 void PrintTo(const QString &text, std::ostream *out)
 {
     *out << testing::PrintToString(text.toStdString());
@@ -36,12 +32,6 @@ void PrintTo(const Record &record, std::ostream *out)
 namespace qor::test {
 namespace {
 
-void runLoopOnce()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QString describeRecord(const Record &record)
 {
     QStringList fields = record.keys();
@@ -60,24 +50,6 @@ QString describeItems(const Values &items)
 }
 
 } // namespace
-
-bool eventually(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(std::chrono::seconds(20));
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::usleep(100);
-        runLoopOnce();
-    }
-    return true;
-}
-
-void settle()
-{
-    for (int round = 0; round < 5; ++round)
-        runLoopOnce();
-}
 
 QString describe(const Value &value)
 {

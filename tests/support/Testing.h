@@ -3,6 +3,7 @@
 // What nearly every test needs: GoogleTest, readable failures for our types, and waiting on the event loop.
 
 #include "platform/value/Value.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@ void PrintTo(const Record &record, std::ostream *out);
 } // namespace qor
 
 namespace qor::test {
-
-/// Runs the event loop until the condition holds; false when it has not within 20 seconds.
-[[nodiscard]] bool eventually(const std::function<bool()> &condition);
-
-/// Runs what is already waiting in the event loop, and what that causes at once.
-void settle();
 
 /// The value as one line of text, records with their keys in order: {a: 1, b: ["x", null]}.
 /// Lists are written as list[...]. For comparing whole values, which must not be cyclic.

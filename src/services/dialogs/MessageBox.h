@@ -34,7 +34,8 @@ public:
     static constexpr QRgb MB_ALERT = 0xD27E00;
     static constexpr QRgb MB_CRIT = 0xCC3333;
 
-    /// The on-screen keyboard that the input asks for. Pin is the number keyboard with the input masked.
+    /// The on-screen keyboard that the input asks for. Pin is the default keyboard with the input masked,
+    /// since a PIN is any text.
     enum class Keyboard { Default, Number, Pin };
 
     /// Opens a box on top of the others. With a prompt it has an input, and stays open after OK until
@@ -57,7 +58,7 @@ public:
     QString prompt() const { return m_prompt; }
     QColor color() const { return m_color; }
     bool hasInput() const { return !m_prompt.isEmpty(); }
-    bool hasNumberKeyboard() const { return m_keyboard != Keyboard::Default; }
+    bool hasNumberKeyboard() const { return m_keyboard == Keyboard::Number; }
     bool isMasked() const { return m_keyboard == Keyboard::Pin; }
     QString inputData() const { return m_inputData; }
     void setInputData(const QString &text);

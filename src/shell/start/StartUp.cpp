@@ -5,6 +5,7 @@
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "services/language/SwitchLanguage.h"
+#include "services/package/AppInfo.h"
 #include "services/store/AppMobileMaster.h"
 #include "shell/QORRodod.h"
 #include "shell/Screens.h"
@@ -60,7 +61,7 @@ void StartUp::_initComplete()
     m_socketErrors = StaticEventDispatcher::on(QORUDPBroadcast::SOCKET_ERROR, showNetworkError);
     if (const Value theme = AppMobileMaster::ReadData(StoreKey::Theme); !theme.isNothing())
         m_app.themeSelected = theme.toInt();
-    AppMobileMaster::LogToFile("START: APP start, version: " + APPVERSION);
+    AppMobileMaster::LogToFile("START: APP start, version: " + AppVars::getAppInfo()["version"].toString());
     prepareDevice();
 
     if (const Value installation = AppMobileMaster::ReadData(); installation.isRecord())
