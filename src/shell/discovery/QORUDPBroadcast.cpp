@@ -15,8 +15,8 @@ namespace {
 void reportFailedBind(const QUdpSocket &socket)
 {
     const char *name = QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(socket.error());
-    AppMobileMaster::LogToFile("ERROR: QORUDPBroadcast function Bind: " + QString::number(socket.error()) + "|" + name
-                               + "|" + socket.errorString());
+    AppMobileMaster::LogToFile("ERROR: QORUDPBroadcast function Bind: " + QString::number(socket.error())
+                               + "|" + name + "|" + socket.errorString());
     StaticEventDispatcher::dispatchEvent(StaticEvent(QORUDPBroadcast::SOCKET_ERROR, socket.errorString()));
 }
 

@@ -70,7 +70,8 @@ void deliverReceipt(const QORRodod &app, const Record &result)
 {
     using namespace OnDevicePrinter;
     app.Vibrate(AppVars::SIGNAL_OK);
-    const QString printer = app.printerSelected ? (*app.printerSelected)["queue_name"].toString() : "NO PRINTER SELECTED!";
+    const QString printer =
+        app.printerSelected ? (*app.printerSelected)["queue_name"].toString() : "NO PRINTER SELECTED!";
     if (printer == SUNMI || printer == PAXA920 || printer == SATURN1000)
         printOnDevice(app, printer, result["invoice_obj"]["invoice_obj"]);
     else

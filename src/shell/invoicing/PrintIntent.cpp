@@ -29,10 +29,10 @@ QString intent(const QString &action, const QString &category, const QString &re
                const QString &amount)
 {
     const bool charges = !amount.isEmpty();
-    return "intent:#Intent;action=android.intent.action." + action + ";category=android.intent.category." + category
-        + ";" + extra("InvoiceText", forNarrowPaper(receipt)) + (charges ? extra("Amount", amount) : QString())
-        + extra("QRCode", qr) + "launchFlags=0x10000000;component=" + (charges ? PaymentActivity : PrinterActivity)
-        + ";end";
+    return "intent:#Intent;action=android.intent.action." + action + ";category=android.intent.category."
+           + category + ";" + extra("InvoiceText", forNarrowPaper(receipt))
+           + (charges ? extra("Amount", amount) : QString()) + extra("QRCode", qr)
+           + "launchFlags=0x10000000;component=" + (charges ? PaymentActivity : PrinterActivity) + ";end";
 }
 
 } // namespace

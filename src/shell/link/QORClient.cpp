@@ -72,7 +72,7 @@ bool QORClient::storesSomething() const
     using namespace QORProtocol;
     const QString type = lastRequest["type"].toString();
     return type == SavePosition || type == InvoicePosition || type == CancelPosition || type == ClientInsert
-        || type == SaveClient;
+           || type == SaveClient;
 }
 
 void QORClient::Connect()
@@ -96,7 +96,8 @@ void QORClient::connectTo(const QString &host)
     QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { socketData(socket->readAll()); });
     // Qt reports some errors from inside connectToHost, when the sender is not yet listening.
     QObject::connect(socket, &QTcpSocket::errorOccurred, [this] { endAtNextFrame(); });
-    m_connection->timeout = Clock::current().after(ConnectTimeout, [this] { socketError("Connect timed out"); });
+    m_connection->timeout =
+        Clock::current().after(ConnectTimeout, [this] { socketError("Connect timed out"); });
     socket->setProxy(QNetworkProxy::NoProxy);
     socket->connectToHost(host, Configuration::current().registerPort);
 }
@@ -111,7 +112,8 @@ void QORClient::socketConnected()
 {
     m_connection->timeout.cancel();
     m_progress = Progress::Written;
-    const Record envelope{{"IUID", AppVars::IUID}, {"type", lastRequest["type"]}, {"data", lastRequest["data"]}};
+    const Record envelope{
+        {"IUID", AppVars::IUID}, {"type", lastRequest["type"]}, {"data", lastRequest["data"]}};
     m_connection->socket->write(amf3::encode(envelope));
     m_connection->socket->flush();
 }
@@ -178,8 +180,8 @@ void QORClient::socketClosed()
 
 void QORClient::dropReply(const QString &reason)
 {
-    AppMobileMaster::LogToFile("ERROR: function socketData: " + reason + ", request: "
-                               + lastRequest["type"].toString());
+    AppMobileMaster::LogToFile("ERROR: function socketData: " + reason
+                               + ", request: " + lastRequest["type"].toString());
     endWithoutError();
 }
 

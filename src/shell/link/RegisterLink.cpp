@@ -49,7 +49,8 @@ void RegisterLink::listenTo(QORClient &client)
 {
     using Message = QORClientMessage;
     m_listening.clear();
-    m_listening.push_back(client.on<Message>(Message::Data, [this](auto &event) { _serverData(event.data); }));
+    m_listening.push_back(
+        client.on<Message>(Message::Data, [this](auto &event) { _serverData(event.data); }));
     m_listening.push_back(client.on<Message>(Message::Error, [this](auto &event) { _offline(event.data); }));
     m_listening.push_back(client.aboutToSend.connect([this](const QString &type) { awaitReplyTo(type); }));
     m_listening.push_back(client.progressed.connect([this] { progressed.raise(); }));

@@ -18,7 +18,8 @@ ReplyDispatcher::ReplyDispatcher(QORRodod &app, const RegisterLink &link, Synchr
     : m_app(app)
     , m_chain(chain)
     , m_login(login)
-    , m_replies(link.replied.connect([this](const QString &type, const Value &data) { dispatch(type, data); }))
+    , m_replies(
+          link.replied.connect([this](const QString &type, const Value &data) { dispatch(type, data); }))
 {
 }
 

@@ -36,8 +36,9 @@ void PinLogin::prompt()
 {
     m_stage = Stage::AskingUser;
     m_app.Vibrate(AppVars::SIGNAL_ALERT);
-    MessageBox &box = MessageBox::show(MessageBox::MB_OK, Lang::alerts("auth.title"), Lang::alerts("auth.text"),
-                                       Lang::alerts("auth.prompt"), MessageBox::MB_ALERT, MessageBox::Keyboard::Pin);
+    MessageBox &box =
+        MessageBox::show(MessageBox::MB_OK, Lang::alerts("auth.title"), Lang::alerts("auth.text"),
+                         Lang::alerts("auth.prompt"), MessageBox::MB_ALERT, MessageBox::Keyboard::Pin);
     m_answer = box.onOk([this, &box] { check(box); });
 }
 
@@ -63,15 +64,17 @@ void PinLogin::askRegister()
     m_stage = Stage::AskingRegister;
     m_startUp.startScreen().setFailed(false);
     m_watch.start();
-    m_link.send(QORProtocol::LoginUser,
-                Record{{"name", user["name"]}, {"type_name", user["type_name"]}, {"user_id", user["user_id"]}});
+    m_link.send(
+        QORProtocol::LoginUser,
+        Record{{"name", user["name"]}, {"type_name", user["type_name"]}, {"user_id", user["user_id"]}});
 }
 
 void PinLogin::restoreChoices()
 {
     if (const Value printer = AppMobileMaster::ReadData(StoreKey::Printer); printer.isRecord())
         m_app.printerSelected = printer.asRecord();
-    if (!UserProvider::UserPermissions(AppVars::CurrentUser["user_id"].toInt(), Permission::TABLE_take_over_user))
+    if (!UserProvider::UserPermissions(AppVars::CurrentUser["user_id"].toInt(),
+                                       Permission::TABLE_take_over_user))
         UserFlags::set(UserFlag::ordersSelf, true);
     AppMobileMaster::SaveData(AppVars::ClientData);
 }
@@ -102,9 +105,10 @@ void PinLogin::takeReply(const Value &payload)
 void PinLogin::turnAway()
 {
     m_stage = Stage::TurnedAway;
-    const QString text = AppVars::CurrentUser["name"].toString() + ",\n" + Lang::alerts("workTimeRegistration.text");
-    MessageBox &box = MessageBox::show(MessageBox::MB_OK, Lang::alerts("workTimeRegistration.title"), text, {},
-                                       MessageBox::MB_CRIT);
+    const QString text =
+        AppVars::CurrentUser["name"].toString() + ",\n" + Lang::alerts("workTimeRegistration.text");
+    MessageBox &box = MessageBox::show(MessageBox::MB_OK, Lang::alerts("workTimeRegistration.title"), text,
+                                       {}, MessageBox::MB_CRIT);
     m_answer = box.onOk([this] { m_startUp.screens().exit(); });
 }
 

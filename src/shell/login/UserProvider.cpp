@@ -29,7 +29,8 @@ Value Login(const QString &pin)
 int UserPermissions(int user_id, const QString &function_name)
 {
     for (const Value &permission : QORRodod::instance().permissions) {
-        if (looseEquals(permission["user_id"], user_id) && permission["function_name"].toString() == function_name)
+        if (looseEquals(permission["user_id"], user_id)
+            && permission["function_name"].toString() == function_name)
             return std::max(permission["access_type"].toInt(), 0);
     }
     return 0;
@@ -39,7 +40,7 @@ bool RainbowPaymentForUser(int user_id, int payment_method_id)
 {
     return std::ranges::none_of(QORRodod::instance().rainbow, [&](const Value &restriction) {
         return lists(restriction["status_payment_method_ids"], payment_method_id)
-            && !lists(restriction["status_user_ids"], user_id);
+               && !lists(restriction["status_user_ids"], user_id);
     });
 }
 

@@ -22,18 +22,20 @@ ArticleCommentProvider::ArticleCommentProvider(const Value &item)
         return;
     ArticleComments = commentsWhere([&](const Value &comment) {
         return looseEquals(comment["article_id"], item["article_id"])
-            || looseEquals(comment["article_group_id"], item["article_group_id"]);
+               || looseEquals(comment["article_group_id"], item["article_group_id"]);
     });
 }
 
 ArticleCommentProvider::ArticleCommentProvider(const Article &line)
-    : ArticleCommentProvider(Record{{"article_id", line.article_id}, {"article_group_id", line.article_group_id}})
+    : ArticleCommentProvider(
+        Record{{"article_id", line.article_id}, {"article_group_id", line.article_group_id}})
 {
 }
 
 Values ArticleCommentProvider::GroupComments(int article_group_id)
 {
-    return commentsWhere([&](const Value &comment) { return looseEquals(comment["article_group_id"], article_group_id); });
+    return commentsWhere(
+        [&](const Value &comment) { return looseEquals(comment["article_group_id"], article_group_id); });
 }
 
 } // namespace qor

@@ -10,7 +10,8 @@ Value copyOfCustomerWith(QLatin1StringView key, double wanted)
 {
     for (const Value &customer : QORRodod::instance().clients) {
         // A blank field would read as 0, and so be found by a search for anything that is no number.
-        if (const Value &field = customer[key]; field.toNumber() == wanted && !field.toString().trimmed().isEmpty())
+        if (const Value &field = customer[key];
+            field.toNumber() == wanted && !field.toString().trimmed().isEmpty())
             return deepCopy(customer);
     }
     return nullptr;

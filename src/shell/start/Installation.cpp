@@ -15,8 +15,9 @@ struct RequiredField {
 };
 
 constexpr RequiredField RequiredFields[] = {
-    {"cmp_name", false}, {"cmp_country", false}, {"cmp_taxnum", false},           {"pe_uid", false}, {"pe_name", true},
-    {"pe_name_only", true}, {"description", true}, {"registration_app_uid", false}, {"token", false},
+    {"cmp_name", false}, {"cmp_country", false}, {"cmp_taxnum", false}, {"pe_uid", false},
+    {"pe_name", true},   {"pe_name_only", true}, {"description", true}, {"registration_app_uid", false},
+    {"token", false},
 };
 
 /// Never quotes the value, which may be the token.

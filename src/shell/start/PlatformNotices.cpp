@@ -14,7 +14,7 @@ QString describe(const std::exception &error)
     const auto *numbered = dynamic_cast<const std::system_error *>(&error);
     // The stack has been unwound by the time an exception is caught, so there is no trace to give.
     return QString::number(numbered ? numbered->code().value() : 0) + "|" + typeid(error).name() + "|"
-        + error.what() + " is Error, stack trace:\nnot available";
+           + error.what() + " is Error, stack trace:\nnot available";
 }
 
 QString describeCurrentException()

@@ -22,7 +22,7 @@ QString StartScreenState::company() const
     const Record &record = AppVars::ClientData;
     const Value &venue = record["pe_name"].toString().isEmpty() ? record["pe_name_only"] : record["pe_name"];
     return "'" + record["description"].toString() + "' " + venue.toString() + "\n"
-        + AppFunctions::Shorten(record["cmp_name"].toString(), LongestCompanyName, "...");
+           + AppFunctions::Shorten(record["cmp_name"].toString(), LongestCompanyName, "...");
 }
 
 void StartScreenState::connectTo(const QString &address)

@@ -53,7 +53,8 @@ void StartUp::Init(Screens &screens)
 
 void StartUp::SetLanguage(const QString &code)
 {
-    m_language = switchLanguage(code.isEmpty() ? languageOfDevice() : code.toLower(), [this] { _initComplete(); });
+    m_language =
+        switchLanguage(code.isEmpty() ? languageOfDevice() : code.toLower(), [this] { _initComplete(); });
 }
 
 void StartUp::_initComplete()
@@ -76,7 +77,8 @@ void StartUp::prepareDevice()
 {
     m_app.Vibrate(AppVars::SIGNAL_ALERT);
     Device &device = Device::current();
-    m_idleNotices = device.watchIdle(IdleThreshold, [](bool idle) { idle ? userIdleHandler() : userActiveHandler(); });
+    m_idleNotices =
+        device.watchIdle(IdleThreshold, [](bool idle) { idle ? userIdleHandler() : userActiveHandler(); });
     device.setKeepAwake(true);
 }
 
@@ -104,8 +106,8 @@ void StartUp::stopAt(StartScreenState::Stage stage)
 void StartUp::startDiscovery()
 {
     QORUDP = std::make_unique<QORUDPBroadcast>();
-    m_datagrams = QORUDP->on<QORUDPBroadcastEvent>(QORUDPBroadcastEvent::RECEIVED,
-                                                   [this](const auto &event) { _onUDPBroadcast(event.Data); });
+    m_datagrams = QORUDP->on<QORUDPBroadcastEvent>(
+        QORUDPBroadcastEvent::RECEIVED, [this](const auto &event) { _onUDPBroadcast(event.Data); });
     QORUDP->Bind();
 }
 

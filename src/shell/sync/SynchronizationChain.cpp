@@ -77,7 +77,8 @@ const Step *stepAfter(const Step *step, int serverVersion)
 {
     if (++step == std::end(Steps))
         return nullptr;
-    const bool isUnknownToRegister = *step->type == QORProtocol::Rainbow && serverVersion < FirstVersionWithRainbow;
+    const bool isUnknownToRegister =
+        *step->type == QORProtocol::Rainbow && serverVersion < FirstVersionWithRainbow;
     return isUnknownToRegister ? step + 1 : step;
 }
 
@@ -96,7 +97,8 @@ Values recordsOf(const Value &payload)
     return records;
 }
 
-SynchronizationChain::SynchronizationChain(QORRodod &app, RegisterLink &link, StartUp &startUp, PinLogin &login)
+SynchronizationChain::SynchronizationChain(QORRodod &app, RegisterLink &link, StartUp &startUp,
+                                           PinLogin &login)
     : m_app(app)
     , m_link(link)
     , m_startUp(startUp)

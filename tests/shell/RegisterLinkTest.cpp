@@ -1,0 +1,239 @@
+#include "fixtures/BusRecorder.h"
+#include "fixtures/TerminalTest.h"
+#include "model/QORProtocol.h"
+#include "platform/amf3/Amf3.h"
+#include "platform/files/Files.h"
+#include "platform/files/StorageFolder.h"
+#include "services/dialogs/MessageOverlay.h"
+#include "services/language/Lang.h"
+
+using namespace std::chrono_literals;
+
+namespace qor::test {
+namespace {
+
+using QORProtocol::CONNECTION_ERROR;
+
+class Requests : public TerminalTest {
+protected:
+    Requests() { logIn(); }
+
+    void send(const QString &type)
+    {
+        app.POSClientNew();
+        app.POSClient->SendToServer(type, Record{{"id", 7}});
+    }
+
+    void answerWith(const Value &data) { standIn.misbehave({.fault = Fault::Substitute, .data = data}); }
+
+    /// Lets the register read the request for the given time, and breaks the connection instead of a reply.
+    void breakAfterWriting(const QString &type, int time)
+    {
+        ASSERT_TRUE(eventually([&] { return standIn.count(type) == time; }));
+        app.POSClient->socketError("Network is down");
+    }
+
+    void failForGood(const QString &type)
+    {
+        standIn.misbehave({Fault::Refuse});
+        send(type);
+        awaitEvent(CONNECTION_ERROR);
+        standIn.behave();
+    }
+
+    BusRecorder errors{CONNECTION_ERROR};
+    int abandoned = 0;
+    Subscription counting = app.requestAbandoned.connect([this] { ++abandoned; });
+};
+
+TEST_F(Requests, EachCompletionCarriesItsPartOfTheReply)
+{
+    const char *payload = "list[{id: 1}, 2]";
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tables", payload},
+        {"Positions", payload},
+        {"PositionArticles", payload},
+        {"SaveClient", payload},
+        {"ClientsSearch", payload},
+        {"OpenPosition", "{error: 3}"},
+        {"SavePosition", "{error: 3}"},
+        {"CancelPosition", "{error: 3}"},
+        {"ClientInsert", "{error: 3, payload: list[{id: 1}, 2]}"},
+    };
+    for (const auto &[type, expected] : cases) {
+        answerWith(Record{{"payload", List{Record{{"id", 1}}, 2}}, {"error", 3}});
+        EXPECT_EQ(describe(request(type)), expected) << type;
+    }
+    EXPECT_EQ(describe(app.clients), "list[{id: 1}]");
+    EXPECT_EQ(abandoned, 0);
+}
+
+TEST_F(Requests, TheErrorAnswerAndAReplyWithoutDataAreDroppedSilently)
+{
+    const BusRecorder completions("Tables.COMPLETE");
+    for (const Value &data : {Value(Record{{"payload", "Error name"}}), Value(nullptr), Value("text")}) {
+        app.synchronizing = false;
+        answerWith(data);
+        send("Tables");
+        ASSERT_TRUE(eventually([&] { return app.synchronizing; }));
+    }
+    EXPECT_EQ(completions.count + errors.count, 0);
+    EXPECT_FALSE(log().contains("type: Tables"));
+    EXPECT_EQ(abandoned, 2);
+}
+
+TEST_F(Requests, APrinterTestShowsItsOwnResult)
+{
+    answerWith(Record{{"payload", Record{{"test", "Printed"}}}});
+    send("PrinterTest");
+    EXPECT_EQ(awaitDialog().title() + ": " + awaitDialog().message(), "Printer test OK: Printed");
+    answerDialog();
+
+    answerWith(Record{{"payload", Record{{"error", "No paper"}}}});
+    send("PrinterTest");
+    EXPECT_EQ(awaitDialog().title() + " " + awaitDialog().message(), "Printer test error! No paper");
+}
+
+TEST_F(Requests, AnUnreachableRegisterIsTriedThreeTimesEvenForAPayment)
+{
+    failForGood("InvoicePosition");
+    settle();
+
+    EXPECT_EQ(log().count("ERROR: function socketError"), 3);
+    EXPECT_EQ(errors.count, 1);
+    EXPECT_EQ(device.vibrations, QList<QList<int>>{AppVars::SIGNAL_ERROR});
+    const Value kept = amf3::decode(*files::read(StorageFolder::path("error_request.dat"))).value_or(Value());
+    EXPECT_EQ(kept["type"], Value("InvoicePosition"));
+    EXPECT_EQ(describe(kept["data"]), "{id: 7}");
+
+    EXPECT_FALSE(request("Tables").items().empty());
+    EXPECT_EQ(abandoned, 0);
+}
+
+TEST_F(Requests, AClientThatIsUsedAgainKeepsItsCountOfFailures)
+{
+    standIn.misbehave({.fault = Fault::NeverAnswer, .times = 2});
+    send("Tables");
+    breakAfterWriting("Tables", 1);
+    breakAfterWriting("Tables", 2);
+    awaitEvent("Tables.COMPLETE");
+    EXPECT_EQ(errors.count, 0);
+
+    app.POSClient->SendToServer("Positions");
+    app.POSClient->socketError("Network is down");
+    EXPECT_EQ(errors.count, 1);
+}
+
+TEST_F(Requests, WhatStoresSomethingIsNeverWrittenTwice)
+{
+    standIn.misbehave({.fault = Fault::NeverAnswer, .times = standin::Always});
+    for (const char *type :
+         {"SavePosition", "InvoicePosition", "CancelPosition", "ClientInsert", "SaveClient"}) {
+        send(type);
+        breakAfterWriting(type, 1);
+        EXPECT_EQ(std::exchange(errors.count, 0), 1) << type;
+    }
+}
+
+TEST_F(Requests, WhatHasBeenAnsweredIsNeverSentAgain)
+{
+    request("Tables");
+    app.POSClient->socketError("Network is down");
+    app.POSClient->RetrySendToServer();
+    ASSERT_TRUE(eventually([&] { return standIn.connectionCount() == 0; }));
+
+    request("Positions");
+    EXPECT_EQ(standIn.requestTypes(), (QStringList{"Tables", "Positions"}));
+    EXPECT_EQ(errors.count + abandoned, 0);
+}
+
+TEST_F(Requests, APaymentThatEndsWithoutAReplyIsNotRepeated)
+{
+    const BusRecorder completions("InvoicePosition.COMPLETE");
+    for (const Fault fault : {Fault::CloseEarly, Fault::CutShort, Fault::Reset, Fault::Garbage}) {
+        bool ended = false;
+        standIn.misbehave({fault});
+        send("InvoicePosition");
+        const Subscription watching = app.POSClient->unanswered.connect([&] { ended = true; });
+        ASSERT_TRUE(eventually([&] { return ended; }));
+    }
+    request("Tables");
+    EXPECT_EQ(standIn.count("InvoicePosition"), 4);
+    EXPECT_EQ(completions.count + errors.count, 0);
+    EXPECT_EQ(abandoned, 4);
+}
+
+TEST_F(Requests, ANewRequestAbandonsTheOneInFlight)
+{
+    const BusRecorder completions("Tables.COMPLETE");
+    standIn.misbehave({.fault = Fault::Hold, .type = "Tables", .times = 2});
+    send("Tables");
+    ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+    app.POSClient->SendToServer("Tables");
+    EXPECT_EQ(abandoned, 1);
+    ASSERT_TRUE(eventually([&] { return standIn.count("Tables") == 2; }));
+    app.POSClientNew();
+    EXPECT_EQ(abandoned, 2);
+
+    standIn.release();
+    request("Positions");
+    EXPECT_EQ(completions.count, 0);
+    EXPECT_EQ(abandoned, 2);
+}
+
+TEST_F(Requests, ARequestSentOnHearingOfTheErrorIsNotLost)
+{
+    const Subscription again = StaticEventDispatcher::on(CONNECTION_ERROR, [&](const StaticEvent &) {
+        standIn.behave();
+        send("Positions");
+    });
+    app.WaitForServerComplete("Loading");
+    failForGood("Tables");
+    awaitEvent("Positions.COMPLETE");
+    EXPECT_TRUE(MessageOverlay::Busy());
+}
+
+TEST_F(Requests, TheOverlayAdmitsTheConnectionErrorAndStopsItsSteps)
+{
+    app.WaitForServerComplete("Saving", "Table 4");
+    failForGood("SavePosition");
+    clock.advance(1min);
+
+    EXPECT_EQ(MessageOverlay::Message(), Lang::labels("connecting_error"));
+    EXPECT_EQ(MessageOverlay::BGColor(), MessageOverlay::ErrorColor);
+    EXPECT_TRUE(MessageOverlay::IsVisible() && MessageOverlay::isClosable());
+    EXPECT_FALSE(MessageOverlay::Busy());
+}
+
+TEST_F(Requests, AScreenKeepsItsOwnErrorText)
+{
+    const Subscription screen = StaticEventDispatcher::on(
+        CONNECTION_ERROR, [](const StaticEvent &) { MessageOverlay::showError("Not saved"); });
+    app.WaitForServerComplete("Saving");
+    failForGood("SavePosition");
+
+    EXPECT_EQ(MessageOverlay::Message(), "Not saved");
+    EXPECT_EQ(MessageOverlay::BGColor(), MessageOverlay::RequestFailedColor);
+}
+
+TEST_F(Requests, TheOverlayClosesAFrameLateUnlessThatWouldUncoverAPayment)
+{
+    standIn.misbehave({.fault = Fault::NeverAnswer, .times = standin::Always});
+    const auto followWith = [&](const QString &type) {
+        app.WaitForServerComplete("First");
+        app.ServerComplete();
+        app.WaitForServerComplete("Second");
+        send(type);
+        EXPECT_EQ(MessageOverlay::title(), "First");
+        settle();
+    };
+
+    followWith("Tables");
+    EXPECT_FALSE(MessageOverlay::IsVisible());
+    followWith("InvoicePosition");
+    EXPECT_TRUE(MessageOverlay::IsVisible());
+    EXPECT_EQ(MessageOverlay::title(), "Second");
+}
+
+} // namespace
+} // namespace qor::test

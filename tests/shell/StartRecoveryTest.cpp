@@ -1,0 +1,109 @@
+#include "fixtures/TerminalTest.h"
+#include "model/QORProtocol.h"
+#include "services/dialogs/MessageBoxStack.h"
+#include "services/language/Lang.h"
+#include "shell/start/StartScreenState.h"
+
+using namespace std::chrono_literals;
+
+namespace qor::test {
+namespace {
+
+struct Letdown {
+    const char *name;
+    Fault fault;
+};
+
+class StartRecovery : public TerminalTest, public testing::WithParamInterface<Letdown> {
+protected:
+    /// Has the register fail the request of this type, which follows the other.
+    void spoil(const QString &type, const QString &previous)
+    {
+        if (GetParam().fault == Fault::Refuse)
+            standIn.refuseAfter(previous);
+        else
+            standIn.misbehave({GetParam().fault, type});
+    }
+
+    void awaitFailureOf(const QString &type)
+    {
+        if (GetParam().fault == Fault::NeverAnswer) {
+            ASSERT_TRUE(eventually([&] { return standIn.count(type) == 1; }));
+            clock.advance(15s);
+        }
+        ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
+        EXPECT_FALSE(app.synchronizing);
+        standIn.behave();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StartRecovery,
+                         testing::Values(Letdown{"Refuse", Fault::Refuse},
+                                         Letdown{"NeverAnswer", Fault::NeverAnswer},
+                                         Letdown{"CloseEarly", Fault::CloseEarly},
+                                         Letdown{"CutShort", Fault::CutShort}, Letdown{"Reset", Fault::Reset},
+                                         Letdown{"Garbage", Fault::Garbage},
+                                         Letdown{"ErrorName", Fault::ErrorName}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_P(StartRecovery, TheNextAnnouncementStartsTheChainAgain)
+{
+    spoil("Articles", "Users");
+    announce();
+    awaitFailureOf("Articles");
+    EXPECT_EQ(app.startScreen().stage(), StartScreenState::Stage::Waiting);
+    EXPECT_EQ(dialog(), nullptr);
+
+    synchronise();
+    EXPECT_FALSE(app.startScreen().failed());
+    EXPECT_EQ(standIn.count("Settings"), 2);
+    logIn();
+    EXPECT_EQ(screens.shown, (QStringList{"start", "single"}));
+}
+
+TEST_P(StartRecovery, ThePinIsAskedForAgain)
+{
+    spoil("LoginUser", "UserPermissions");
+    synchronise();
+    answerDialog(demo::Manager.pin);
+    const LocalNet *member = app.LNET.get();
+    awaitFailureOf("LoginUser");
+    EXPECT_EQ(awaitDialog().title(), Lang::alerts("auth.title"));
+    EXPECT_EQ(MessageBoxStack::instance().boxes().size(), 1);
+
+    logIn();
+    EXPECT_EQ(screens.shown, (QStringList{"start", "single"}));
+    EXPECT_EQ(app.LNET.get(), member);
+}
+
+using StartPatience = TerminalTest;
+
+TEST_F(StartPatience, ASlowReplyIsAwaitedForAsLongAsBytesArrive)
+{
+    standIn.misbehave({Fault::ByteByByte, "Settings"});
+    announce();
+    const Subscription slowly = app.POSClient->progressed.connect([&] { clock.advance(14s); });
+    awaitEvent(QORProtocol::SYNCHRONIZATION_COMPLETE);
+
+    clock.advance(1h); // Nor is the waiter hurried at the prompt.
+    EXPECT_FALSE(app.startScreen().failed());
+    EXPECT_EQ(standIn.count("Settings"), 1);
+}
+
+TEST_F(StartPatience, AReplyAfterTheSilenceIsNotHeard)
+{
+    standIn.misbehave({.fault = Fault::Hold, .type = "Users", .carriedOut = true});
+    announce();
+    ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+    clock.advance(14999ms);
+    EXPECT_FALSE(app.startScreen().failed());
+    clock.advance(1ms);
+    EXPECT_TRUE(app.startScreen().failed());
+
+    standIn.release();
+    ASSERT_TRUE(eventually([&] { return standIn.connectionCount() == 0; }));
+    EXPECT_TRUE(app.users.isEmpty());
+}
+
+} // namespace
+} // namespace qor::test

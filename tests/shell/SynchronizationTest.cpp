@@ -1,0 +1,137 @@
+#include "fixtures/BusRecorder.h"
+#include "fixtures/TerminalTest.h"
+#include "model/QORProtocol.h"
+#include "services/language/Lang.h"
+#include "shell/invoicing/OnDevicePrinters.h"
+
+using namespace std::chrono_literals;
+
+namespace qor::test {
+namespace {
+
+class Synchronization : public TerminalTest {
+protected:
+    void answer(const QString &type, const Value &payload)
+    {
+        standIn.misbehave({.fault = Fault::Substitute, .type = type, .data = Record{{"payload", payload}}});
+    }
+
+    static QStringList column(const List &list, const char *key)
+    {
+        QStringList texts;
+        for (const Value &record : list)
+            texts.append(record[key].toString());
+        return texts;
+    }
+};
+
+TEST_F(Synchronization, AsksInOrderAndPutsEachReplyInItsList)
+{
+    const std::pair<const char *, List> chain[] = {
+        {"Settings", app.settings},
+        {"Users", app.users},
+        {"Articles", app.articles},
+        {"ArticleGroups", app.groups},
+        {"PaymentMethods", app.payments},
+        {"Printers", app.printers},
+        {"Rainbow", app.rainbow},
+        {"ArticleWalks", app.walks},
+        {"Clients", app.clients},
+        {"Places", app.places},
+        {"GraphicalTables", app.graphicalTables},
+        {"ArticleComments", app.comments},
+        {"Articles2Articles", app.art2art},
+        {"ArticlesTop", app.articlesTop},
+        {"UserPermissions", app.permissions},
+    };
+    QStringList types;
+    for (const auto &[type, list] : chain) {
+        answer(type, List{Record{{"from", type}, {"server_version", 7}}});
+        types.append(type);
+    }
+    synchronise();
+
+    EXPECT_EQ(standIn.requestTypes(), types);
+    for (const auto &[type, list] : chain)
+        EXPECT_EQ(column(list, "from").last(), type);
+    EXPECT_EQ(describe(standIn.requests().front()),
+              R"({IUID: "LIPA-TERMINAL-1", data: null, type: "Settings"})");
+    EXPECT_EQ(AppVars::Settings, app.settings);
+    EXPECT_EQ(app.discoveryPort(), 0);
+}
+
+TEST_F(Synchronization, AddsTheTerminalsOwnEntriesAndReversesThePayments)
+{
+    answer("Settings", List{Record{{"keyword", "POS_most_used_num"}, {"value", "12"}}});
+    answer("ArticleGroups", List{});
+    answer("PaymentMethods", List{Record{{"name", "A"}}, Record{{"name", "B"}}, Record{{"name", "C"}}});
+    answer("Printers", List{Record{{"queue_name", "Bar"}}});
+    synchronise();
+
+    using namespace OnDevicePrinter;
+    EXPECT_EQ(column(app.payments, "name"), (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(column(app.printers, "queue_name"), (QStringList{SUNMI, PAXA920, SATURN1000, "Bar"}));
+    EXPECT_EQ(describe(app.groups),
+              R"(list[{article_family_name: "Top 12 articles", article_group_id: -1, )"
+              R"(article_group_name: "Most used", article_num: "12", color: 4278190080}])");
+}
+
+TEST_F(Synchronization, AsksForRestrictionsByTheLastVersionThatTheRegisterTold)
+{
+    standIn.venue().serverVersion = 6;
+    synchronise();
+    EXPECT_EQ(standIn.count("Rainbow"), 0);
+
+    standIn.venue().serverVersion = 7;
+    synchronise();
+    answer("Settings", List{Record{{"server_version", 3}}, Record{{"keyword", "last"}}});
+    synchronise();
+    EXPECT_EQ(standIn.count("Rainbow"), 2);
+    EXPECT_EQ(AppVars::server_IUID, demo::RegisterId);
+}
+
+TEST_F(Synchronization, GoesOnAfterRepliesOfTheWrongShape)
+{
+    logIn();
+    answer("Settings", 5);
+    answer("Users", Record{{"name", "No list"}});
+    answer("Articles", Array{nullptr, "text", Record{{"article_id", 7}}, List{}});
+    answer("Clients", {});
+    standIn.misbehave({Fault::ErrorCode, "Places"});
+    synchronise();
+
+    EXPECT_TRUE(app.settings.isEmpty() && app.users.isEmpty() && app.clients.isEmpty());
+    EXPECT_EQ(describe(app.articles), "list[{article_id: 7}]");
+}
+
+TEST_F(Synchronization, ALaterChainRefillsEachListOnceAndAsksForNoPin)
+{
+    logIn();
+    int refills = 0;
+    const Subscription following = app.articles.onChanged([&] { ++refills; });
+    clock.advance(1h);
+    synchronise();
+
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(app.articles.size(), standIn.venue().articles.size());
+    EXPECT_EQ(app.LastSyncTime, clock.now());
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(Synchronization, ALaterChainThatFailsIsNotComplete)
+{
+    logIn();
+    const QDateTime lastComplete = app.LastSyncTime;
+    const BusRecorder completions(QORProtocol::SYNCHRONIZATION_COMPLETE);
+    clock.advance(1h);
+    standIn.refuseAfter("Articles");
+    app.Synchronize("127.0.0.1");
+    awaitEvent(QORProtocol::CONNECTION_ERROR);
+
+    EXPECT_EQ(completions.count, 0);
+    EXPECT_EQ(app.LastSyncTime, lastComplete);
+    EXPECT_FALSE(app.groups.isEmpty());
+}
+
+} // namespace
+} // namespace qor::test
