@@ -16,7 +16,8 @@ std::list<LanguageParser> loaders;
 LanguageParser &startLoading(const QString &code)
 {
     loaders.remove_if([](const LanguageParser &loader) { return loader.isFinished(); });
-    LanguageParser &loader = loaders.emplace_back(LanguageParser::folderId(code));
+    const bool isPackaged = code == "sl" || code == "sr";
+    LanguageParser &loader = loaders.emplace_back(LanguageParser::folderId(isPackaged ? code : "en"));
     AppVars::CurrentLanguageId = code;
     AppMobileMaster::SaveData(Record{{"id", code}}, StoreKey::Language);
     return loader;

@@ -7,7 +7,7 @@
 namespace qor {
 
 /// Makes "en", "sl" or "sr" the chosen language, stores the choice and starts loading its texts.
-/// Lang::changed() tells when they are in place.
+/// Lang::changed() tells when they are in place. Any other code is stored too, and gets the English texts.
 void switchLanguage(const QString &code);
 
 /// The same, calling back once when the texts are in place, unless the subscription has ended by then.
