@@ -90,6 +90,20 @@ TEST_F(StartPatience, ASlowReplyIsAwaitedForAsLongAsBytesArrive)
     EXPECT_EQ(standIn.count("Settings"), 1);
 }
 
+TEST_F(StartPatience, StartingOverDoesNotHideASilentRegister)
+{
+    standIn.misbehave({.fault = Fault::NeverAnswer, .times = standin::Always});
+    announce();
+    ASSERT_TRUE(eventually([&] { return standIn.count("Settings") == 1; }));
+    clock.advance(14s);
+    app.POSClient->socketError("Network is down");
+    announce();
+    EXPECT_FALSE(app.startScreen().failed());
+
+    clock.advance(1s);
+    EXPECT_TRUE(app.startScreen().failed());
+}
+
 TEST_F(StartPatience, AReplyAfterTheSilenceIsNotHeard)
 {
     standIn.misbehave({.fault = Fault::Hold, .type = "Users", .carriedOut = true});

@@ -80,7 +80,6 @@ void QORClient::Connect()
     m_connection = std::make_unique<Connection>();
     m_progress = Progress::Unwritten;
     timeConnect = nowInMilliseconds();
-    progressed.raise();
 
     const QString host = AppVars::ClientData["serverIP"].toString().trimmed();
     if (host.isEmpty())

@@ -37,7 +37,7 @@ public:
 
     /// A new request of this type is about to replace the last one. Not raised for a retry.
     Signal<const QString &> aboutToSend;
-    /// A connection attempt has begun, or bytes have arrived.
+    /// Bytes of a reply have arrived.
     Signal<> progressed;
     /// The connection has ended without a reply and without an error: the register closed it, or sent
     /// something malformed or oversized.

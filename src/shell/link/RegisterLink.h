@@ -27,7 +27,7 @@ public:
     Signal<> gaveUp;
     /// The request will get no usable reply, for that or any other reason.
     Signal<> failed;
-    /// A connection attempt has begun, or bytes have arrived.
+    /// Bytes of a reply have arrived.
     Signal<> progressed;
 
 private:

@@ -18,6 +18,10 @@ RequestWatch::RequestWatch(QORRodod &app, RegisterLink &link, std::function<void
 
 void RequestWatch::start()
 {
+    // A register that announces itself but cannot be reached is tried anew for ever. That is one long
+    // silence.
+    if (std::exchange(m_watching, true))
+        return;
     m_failures = m_link.failed.connect([this] { fail(); });
     m_progress = m_link.progressed.connect([this] { restartSilence(); });
     restartSilence();
@@ -25,6 +29,7 @@ void RequestWatch::start()
 
 void RequestWatch::stop()
 {
+    m_watching = false;
     m_failures.cancel();
     m_progress.cancel();
     m_silence.cancel();

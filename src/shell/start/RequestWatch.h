@@ -24,6 +24,7 @@ private:
     QORRodod &m_app;
     RegisterLink &m_link;
     std::function<void()> m_onFailure;
+    bool m_watching = false;
     Subscription m_failures;
     Subscription m_progress;
     Subscription m_silence;
