@@ -3,6 +3,7 @@
 #include "model/order/ArticleType.h"
 #include "model/order/PriceIng.h"
 #include "model/state/UserFlags.h"
+#include "ordering/catalogue/Catalogue.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
 #include "ordering/order/Rights.h"
@@ -62,10 +63,7 @@ void discountLines(const Lines &lines, double percent)
 
 Value findArticle(const QORRodod &app, const Value &article_id)
 {
-    const auto found = std::find_if(app.articles.begin(), app.articles.end(), [&](const Value &article) {
-        return looseEquals(article["article_id"], article_id);
-    });
-    return found == app.articles.end() ? Value() : *found;
+    return Catalogue::of(app).find(article_id);
 }
 
 bool isAddition(const Value &article)

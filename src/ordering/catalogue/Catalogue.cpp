@@ -1,0 +1,86 @@
+#include "ordering/catalogue/Catalogue.h"
+
+#include "ordering/order/LineActions.h"
+#include "platform/value/Numbers.h"
+#include "shell/sync/RegisterLists.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qor::ordering {
+namespace {
+
+/// Ids come as numbers or as texts. NaN, which equals no key, stands for a missing one.
+double keyOf(const Value &id)
+{
+    return id.isNothing() ? numbers::NaN : id.toNumber();
+}
+
+struct Index {
+    const void *list;
+    std::optional<Catalogue> catalogue;
+};
+
+/// The list's own listener owns the index, so the two go together.
+std::shared_ptr<Index> indexFor(const List &articles)
+{
+    static std::weak_ptr<Index> latest;
+    auto index = latest.lock();
+    if (!index || index->list != articles.identity()) {
+        latest = index = std::make_shared<Index>(Index{articles.identity(), {}});
+        articles.onChanged([index] { index->catalogue.reset(); }).detach();
+    }
+    return index;
+}
+
+} // namespace
+
+Catalogue::Catalogue(const Values &articles)
+{
+    m_byId.reserve(std::ssize(articles));
+    for (const Value &article : articles) {
+        if (const double id = keyOf(article["article_id"]); !std::isnan(id) && !m_byId.contains(id))
+            m_byId.insert(id, article);
+        if (!isAddition(article))
+            offer(article);
+    }
+}
+
+void Catalogue::offer(const Value &article)
+{
+    m_all.push_back(article);
+    m_lowerCaseNames.append(article["article_name"].toString().toLower());
+    if (const double group = keyOf(article["article_group_id"]); !std::isnan(group))
+        m_byGroup[group].push_back(article);
+    if (!article["haha_name"].toString().isEmpty())
+        m_nicknamed.push_back(article);
+}
+
+const Catalogue &Catalogue::of(const RegisterLists &lists)
+{
+    std::optional<Catalogue> &catalogue = indexFor(lists.articles)->catalogue;
+    return catalogue ? *catalogue : catalogue.emplace(lists.articles.source());
+}
+
+Value Catalogue::find(const Value &article_id) const
+{
+    return m_byId.value(keyOf(article_id));
+}
+
+Values Catalogue::inGroup(const Value &article_group_id) const
+{
+    return m_byGroup.value(keyOf(article_group_id));
+}
+
+Values Catalogue::named(const QString &part) const
+{
+    const QString wanted = part.toLower();
+    Values found;
+    for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i) {
+        if (m_lowerCaseNames[i].contains(wanted))
+            found.push_back(m_all[i]);
+    }
+    return found;
+}
+
+} // namespace qor::ordering

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+#include <QHash>
+
+namespace qor {
+struct RegisterLists;
+}
+
+namespace qor::ordering {
+
+/// The articles, indexed so that a tap costs the same in any venue. Its lists keep the register's order and
+/// leave out add-ons and modifiers.
+class Catalogue {
+public:
+    explicit Catalogue(const Values &articles);
+
+    /// Built when it is first asked for after a synchronisation. The reference lasts until the next one.
+    static const Catalogue &of(const RegisterLists &lists);
+
+    /// The first record with this id, add-ons and modifiers included; absent when there is none.
+    Value find(const Value &article_id) const;
+
+    const Values &all() const { return m_all; }
+    Values inGroup(const Value &article_group_id) const;
+    const Values &nicknamed() const { return m_nicknamed; }
+    /// Those whose name holds the text, in any case.
+    Values named(const QString &part) const;
+
+private:
+    void offer(const Value &article);
+
+    QHash<double, Value> m_byId;
+    QHash<double, Values> m_byGroup;
+    Values m_all;
+    QStringList m_lowerCaseNames; ///< One for each of m_all.
+    Values m_nicknamed;
+};
+
+} // namespace qor::ordering
