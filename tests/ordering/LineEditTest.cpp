@@ -1,0 +1,103 @@
+#include "OrderingTest.h"
+
+#include "ordering/flows/Save.h"
+#include "ordering/order/LineActions.h"
+#include "ordering/order/LineEdit.h"
+
+namespace qor::test {
+namespace {
+
+using namespace ordering;
+using namespace demo::article;
+
+class LineEditing : public OrderingTest {
+protected:
+    /// Two cappuccinos that the kitchen already has.
+    Line storedLine()
+    {
+        logIn();
+        open(demo::table::Waiters);
+        return app.OrderArticles[0];
+    }
+};
+
+TEST_F(LineEditing, OneApplyOfEverythingReplacesTheStoredForm)
+{
+    LineEdit edit(app, storedLine(), Editor::Popup);
+    edit.addComment("<5 min");
+    edit.addAddon(AddonKind::Paid, link(ExtraShot));
+    edit.apply({.qty = 3, .modifier = link(Decaf), .course = app.walks.at(0)});
+
+    EXPECT_EQ(pending(), "-2 Cappuccino; 3 Cappuccino [<5 min, & Decaf, + Extra shot, course 1]");
+    EXPECT_EQ(edit.line().htmlText.str(), "<b>Cappuccino</b>\n<b id='modif'>& Decaf</b>\n<i>&lt;5 min "
+                                          "</i>\n<b id='paid_addon'>+ Extra shot</b>");
+}
+
+TEST_F(LineEditing, ASecondApplySendsNothingAgain)
+{
+    const Line line = storedLine();
+    LineEdit(app, line, Editor::Screen).apply({.qty = 4});
+    LineEdit(app, line, Editor::Screen).apply({.qty = 4, .course = app.walks.at(0)});
+
+    EXPECT_EQ(pending(), "2 Cappuccino");
+    EXPECT_EQ(line->walk_id, 1);
+    EXPECT_EQ(line->price, 9.6);
+}
+
+TEST_F(LineEditing, FieldsThatAreUntouchedEmptyOrNotTheWaitersStay)
+{
+    standIn.venue().setPermission(demo::Waiter.id, "USER_max_discount", 0);
+    logInAsWaiter();
+    const Line line = add(Lager);
+    line->priced = 1.234;
+    line->discount = 12.25;
+
+    LineEdit(app, line, Editor::Popup).apply({.qty = 0, .unitPrice = 1, .discount = 5});
+
+    EXPECT_EQ(line->qty, 1);
+    EXPECT_EQ(line->priced, 1.234);
+    EXPECT_EQ(line->discount, 12.25);
+}
+
+TEST_F(LineEditing, CancelTakesAddonsBackAndKeepsOrDropsComments)
+{
+    const Line line = storedLine();
+    const auto editAndCancel = [&](LineEdit::Comments comments) {
+        LineEdit edit(app, line, Editor::Popup);
+        edit.addAddon(AddonKind::Free, link(Cinnamon));
+        edit.addComment("No ice");
+        edit.addComment("ice");
+        edit.removeComments({"ice"});
+        edit.cancel(comments);
+    };
+
+    editAndCancel(LineEdit::Comments::TakeBack);
+    EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
+    EXPECT_EQ(line->comment.str(), "");
+
+    editAndCancel(LineEdit::Comments::Keep);
+    EXPECT_EQ(pending(), "-2 Cappuccino; 2 Cappuccino [No ice]");
+    EXPECT_EQ(line->htmlText.str(), "<b>Cappuccino</b>\n<i>No ice </i>");
+}
+
+TEST_F(LineEditing, ALateSaveUnderAnOpenEditorDoesNotBringSentEntriesBack)
+{
+    logIn();
+    LineEdit ofSentLine(app, add(Lager), Editor::Popup);
+    standIn.misbehave({Fault::Hold});
+    const Subscription saving = save(app, SaveTarget(app.OrderDetails), {});
+    tapTheWaitAway();
+    LineEdit ofNewLine(app, add(Espresso), Editor::Popup);
+    ofNewLine.addAddon(AddonKind::Paid, link(ExtraShot));
+
+    standIn.release();
+    awaitEvent("SavePosition.COMPLETE");
+    ofNewLine.cancel(LineEdit::Comments::Keep);
+    ofSentLine.apply({.qty = 5});
+
+    EXPECT_EQ(lines(), "1 Espresso");
+    EXPECT_EQ(pending(), "1 Espresso");
+}
+
+} // namespace
+} // namespace qor::test

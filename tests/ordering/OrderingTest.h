@@ -1,0 +1,32 @@
+#pragma once
+
+#include "fixtures/TerminalTest.h"
+#include "ordering/flows/PaymentMethods.h"
+
+namespace qor::test {
+
+/// A terminal with short ways to build an order and to read what the kitchen is to be told.
+class OrderingTest : public TerminalTest {
+protected:
+    Line add(int articleId);
+    /// The add-on link record for an add-on or a modifier.
+    Value link(int articleId) const;
+    ordering::PaymentMethod method(int id) const;
+    void choosePrinter(const QString &name = demo::printer::Bar);
+
+    /// The register's row for a table.
+    Record table(int positionId);
+    void open(int positionId);
+
+    /// Waits until the register holds a reply back, then taps the wait away as an impatient waiter does.
+    void tapTheWaitAway();
+
+    /// "2 Espresso, 1 Lager" for the order's lines.
+    QString lines() const;
+    /// The pending entries, summed by form and sorted: "-2 Lager; 2 Lager [Cold]". Empty when they cancel
+    /// out.
+    QString pending() const;
+    static QString dialogTitle();
+};
+
+} // namespace qor::test

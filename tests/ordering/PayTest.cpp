@@ -1,0 +1,145 @@
+#include "OrderingTest.h"
+
+#include "ordering/flows/Cancel.h"
+#include "ordering/flows/Pay.h"
+#include "ordering/order/LineActions.h"
+#include "ordering/order/LineEdit.h"
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace ordering;
+using namespace demo::article;
+
+class Paying : public OrderingTest {
+protected:
+    void SetUp() override
+    {
+        logIn();
+        choosePrinter();
+    }
+
+    void paySide(const SplitBill &bill, Side side)
+    {
+        ordering::paySide(app, bill, side, method(demo::payment::Cash), {}).cancel();
+        awaitEvent("InvoicePosition.COMPLETE");
+        settle();
+    }
+
+    /// Three lagers on one line, split so that two rows with its key stay unpaid.
+    void payOneOfThreeLagers()
+    {
+        LineEdit(app, add(Lager), Editor::Screen).apply({.qty = 3});
+        SplitBill bill(app.OrderArticles);
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+        paySide(bill, Side::Left);
+    }
+};
+
+TEST_F(Paying, SendsEveryFieldAndEmptiesTheOrder)
+{
+    open(demo::table::Waiters);
+    add(Lager);
+    std::optional<PayResult> result;
+    const Subscription paying = pay(app, method(demo::payment::Card), [&](PayResult paid) { result = paid; });
+    ASSERT_TRUE(eventually([&] { return result == PayResult::Paid; }));
+
+    Record sent = standIn.last("InvoicePosition").asRecord();
+    EXPECT_EQ(sent["articles"].items().size(), 4U);
+    EXPECT_EQ(sent["articles_changed"].items().size(), 1U);
+    EXPECT_EQ(sent["printer"]["queue_name"], demo::printer::Bar);
+    EXPECT_EQ(sent["user_ident"], AppVars::CurrentUser["user_ident"]);
+    for (const char *checked : {"articles", "articles_changed", "printer", "user_ident"})
+        sent.remove(checked);
+    EXPECT_EQ(
+        describe(sent),
+        R"({IUID: "LIPA-TERMINAL-1", customer_id: 11, payment_id: 2, position: {customer_id: 11, )"
+        R"(customer_name: null, invoice_id: 802, invoice_status: null, isLocalOrder: false, )"
+        R"(loc_name: "New table", loc_timestamp: "24.12. 18:05", name: "__PPVF×nQQ|JJ__", price: "15", )"
+        R"(price_f: "15", takeOver: false, timestamp: null, user_id: 1, user_name: "Maja Novak"}, )"
+        R"(position_id: 0, price: "15", price_f: "15", print_remote: 46, user_id: 1})");
+    EXPECT_EQ(lines() + pending(), "");
+}
+
+TEST_F(Paying, NothingIsSentWithoutAPrinterOrANeededCustomer)
+{
+    add(Lager);
+    pay(app, method(demo::payment::OnAccount), {}).cancel();
+    EXPECT_EQ(dialogTitle(), Lang::alerts("selectCustomer.title"));
+    app.printerSelected.reset();
+    pay(app, method(demo::payment::Cash), {}).cancel();
+    EXPECT_EQ(dialogTitle(), Lang::alerts("selectPrinter.title"));
+
+    request("Tables");
+    EXPECT_EQ(standIn.count("InvoicePosition"), 0);
+}
+
+TEST_F(Paying, ARefusedPaymentKeepsTheKitchensEntries)
+{
+    add(Lager);
+    standIn.misbehave({.fault = Fault::ErrorCode, .code = 2});
+    std::optional<PayResult> result;
+    const Subscription paying = pay(app, method(demo::payment::Cash), [&](PayResult paid) { result = paid; });
+
+    ASSERT_TRUE(eventually([&] { return result == PayResult::Refused; }));
+    EXPECT_EQ(lines(), "1 Lager");
+    EXPECT_EQ(pending(), "1 Lager");
+}
+
+TEST_F(Paying, TheRightHandTotalIsRoundedBeforeItIsWritten)
+{
+    LineEdit(app, add(Lager), Editor::Popup).apply({.unitPrice = 0.1});
+    LineEdit(app, add(Espresso), Editor::Popup).apply({.unitPrice = 0.7});
+    app.OrderDetails.customer_id = demo::customer::Plain.id;
+    SplitBill bill(app.OrderArticles);
+    while (!bill.lines(Side::Left).empty())
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+
+    paySide(bill, Side::Right);
+
+    EXPECT_EQ(standIn.last("InvoicePosition")["price"], "0,80 €");
+    EXPECT_EQ(standIn.last("InvoicePosition")["price_f"], 0.8);
+    EXPECT_EQ(app.OrderDetails.customer_id, 0) << "with no line left, the order has ended";
+}
+
+TEST_F(Paying, RowsThatStayAfterASplitAreTicketedAndEditedOneByOne)
+{
+    payOneOfThreeLagers();
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 3);
+
+    LineEdit(app, app.OrderArticles[0], Editor::Screen).addComment("Cold");
+    LineEdit(app, app.OrderArticles[1], Editor::Screen).addComment("Warm");
+    increaseLine(app, app.OrderArticles[0]);
+
+    EXPECT_EQ(lines(), "2 Lager [Cold], 1 Lager [Warm]");
+    EXPECT_EQ(pending(), "-2 Lager; 2 Lager [Cold]; 1 Lager [Warm]");
+}
+
+TEST_F(Paying, DiscardingTheRestOfASplitTellsTheKitchen)
+{
+    payOneOfThreeLagers();
+    discardOrder(app, {}).cancel();
+    awaitEvent("CancelPosition.COMPLETE");
+
+    EXPECT_EQ(standIn.last("CancelPosition")["invoice_id"], 0);
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
+}
+
+TEST_F(Paying, EachSetOffersWhatTheWaiterMayTake)
+{
+    const auto styles = [](const std::vector<PaymentMethod> &methods) {
+        QStringList texts;
+        for (const PaymentMethod &method : methods)
+            texts.append(QString::number(method.id) + u' ' + method.styleName());
+        return texts.join(", ");
+    };
+    EXPECT_EQ(styles(menuPaymentMethods(app)), "4 RAINBOWButton, 3 PAYButton, 2 CARDButton, 1 CASHButton");
+
+    AppVars::CurrentUser = standIn.venue().user(demo::Waiter.id);
+    EXPECT_EQ(styles(allowedPaymentMethods(app)), "1 CASHButton, 2 CARDButton, 3 PAYButton, 5 PAYButton");
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,103 @@
+#include "ordering/order/SplitBill.h"
+
+#include "fixtures/Sandbox.h"
+#include "model/state/AppVars.h"
+#include "model/state/UserFlags.h"
+#include "ordering/order/Totals.h"
+#include "support/Testing.h"
+
+#include <random>
+
+namespace qor::test {
+namespace {
+
+using namespace ordering;
+
+class Splitting : public testing::Test, Sandbox {
+protected:
+    static void setMerging(bool on)
+    {
+        AppVars::CurrentUser = Record{{"user_id", 1}};
+        UserFlags::set(UserFlag::articlesMerge, on);
+    }
+
+    static Line row(int article, double qty, double price = 2, double discount = 0)
+    {
+        return std::make_shared<Article>(
+            Article{.article_id = article, .qty = qty, .priced = price, .discount = discount});
+    }
+
+    /// "3 1 | 1": the quantities on the left and on the right.
+    static QString quantities(const SplitBill &bill)
+    {
+        QStringList texts;
+        for (const Side side : {Side::Left, Side::Right}) {
+            for (const Line &line : bill.lines(side))
+                texts.append(numbers::toText(line->qty));
+            texts.append("|");
+        }
+        return texts.join(u' ').chopped(2);
+    }
+};
+
+TEST_F(Splitting, AQuantityIsTakenFromTheArticlesLastRowFirst)
+{
+    const struct {
+        bool merging;
+        double quantity;
+        const char *after;
+    } cases[] = {
+        {false, 1, "3 9 1 | 1"},       {false, 4, "1 9 | 2 2"},  {false, 5, "9 | 2 3"},
+        {true, 4, "1 9 | 4"},          {false, 5.01, "3 9 2 |"}, {false, 0, "3 9 2 |"},
+        {false, 1.9, "3 9 0.1 | 1.9"},
+    };
+    const Lines order{row(7, 3), row(8, 9), row(7, 2)};
+    for (const auto &[merging, quantity, after] : cases) {
+        setMerging(merging);
+        SplitBill bill(order);
+        bill.TransferQuantity(*bill.lines(Side::Left)[0], quantity, Side::Left);
+        EXPECT_EQ(quantities(bill), after);
+    }
+}
+
+TEST_F(Splitting, ARowOfLessThanOneTakesItsWholeArticleAlong)
+{
+    setMerging(true);
+    SplitBill bill({row(7, 0.5), row(7, 2, 2, 10)});
+    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+
+    EXPECT_EQ(quantities(bill), "| 2 0.5") << "rows of another discount do not merge";
+    EXPECT_EQ(bill.lines(Side::Right)[0]->price, 3.6);
+}
+
+TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
+{
+    const Lines order{row(1, 3, 1.99), row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9), row(1, 1, 2.5),
+                      row(3, 7.25, 0.35)};
+    std::mt19937 random(6);
+    for (int round = 0; round < 40; ++round) {
+        setMerging(round % 2 == 0);
+        SplitBill bill(order);
+        for (int move = 0; move < 50; ++move) {
+            const Side from = random() % 2 ? Side::Left : Side::Right;
+            if (bill.lines(from).empty())
+                continue;
+            const Line picked = bill.lines(from)[random() % bill.lines(from).size()];
+            if (random() % 2)
+                bill.transferOne(*picked, from);
+            else
+                bill.TransferQuantity(*picked, static_cast<double>(random() % 300) / 100, from);
+
+            const Lines &left = bill.lines(Side::Left);
+            const Lines &right = bill.lines(Side::Right);
+            ASSERT_NEAR(bill.SUMSameArticlesQty(*picked, Side::Left)
+                            + bill.SUMSameArticlesQty(*picked, Side::Right),
+                        SplitBill(order).SUMSameArticlesQty(*picked, Side::Left), 1e-9);
+            ASSERT_NEAR(sumOf(left) + sumOf(right), sumOf(order),
+                        0.005 * static_cast<double>(left.size() + right.size() + order.size()));
+        }
+    }
+}
+
+} // namespace
+} // namespace qor::test
