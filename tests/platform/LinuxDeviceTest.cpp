@@ -1,10 +1,10 @@
 #include "platform/device/linux/LinuxDevice.h"
 
-#include "platform/PrivateBus.h"
 #include "platform/config/Configuration.h"
 #include "platform/device/Tray.h"
 #include "platform/files/Files.h"
 #include "platform/time/ManualClock.h"
+#include "support/PrivateBus.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,11 @@
 #include "platform/store/LocalStore.h"
 
-#include "platform/PrivateBus.h"
 #include "platform/config/Configuration.h"
 #include "platform/files/Files.h"
 #include "platform/files/StorageFolder.h"
+#include "support/PrivateBus.h"
 #include "support/Testing.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace qor::test {
@@ -17,22 +16,9 @@ using Kind = LocalStore::Kind;
 class LocalStoreTest : public testing::Test {
 protected:
     LocalStoreTest() { useFolder("first"); }
-    ~LocalStoreTest() override
-    {
-        Configuration::current() = {};
-        m_keyring.terminate();
-        m_keyring.waitForFinished();
-    }
+    ~LocalStoreTest() override { Configuration::current() = {}; }
 
     void useFolder(const QString &name) { EXPECT_TRUE(StorageFolder::set(root.filePath(name))); }
-
-    void startKeyring()
-    {
-        m_keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
-        m_keyring.write("password");
-        m_keyring.closeWriteChannel();
-        ASSERT_TRUE(eventually([] { return isOnBus("org.freedesktop.secrets"); }));
-    }
 
     static QStringList filesThere() { return QDir(StorageFolder::path()).entryList(QDir::Files); }
     static QByteArray contentsOf(const char *file) { return *files::read(StorageFolder::path(file)); }
@@ -62,9 +48,6 @@ protected:
     }
 
     QTemporaryDir root;
-
-private:
-    QProcess m_keyring;
 };
 
 TEST_F(LocalStoreTest, WithoutAKeyringTheFallbackFileServes)
@@ -109,7 +92,7 @@ TEST_F(LocalStoreTest, WithAKeyringEachFolderIsEncryptedUnderItsOwnKey)
 {
     if (ranOnPrivateBus())
         return;
-    startKeyring();
+    const RunningKeyring keyring;
     ASSERT_EQ(LocalStore::kind().error(), "");
     EXPECT_EQ(*LocalStore::kind(), Kind::Encrypted);
     expectKeysKeptApart();
@@ -141,7 +124,7 @@ TEST_F(LocalStoreTest, AnInstallationThatBeganOnTheFallbackFilesStaysThere)
 {
     if (ranOnPrivateBus())
         return;
-    startKeyring();
+    const RunningKeyring keyring;
     Configuration::current().keyring = false;
     ASSERT_TRUE(LocalStore::write("DATA", "record"));
     Configuration::current().keyring = true;

@@ -35,10 +35,9 @@ MessageBox &MessageBox::alert(const QString &id, QRgb color)
 
 Subscription MessageBox::onOk(std::function<void()> handler)
 {
-    const auto pending = std::make_shared<std::function<void()>>(std::move(handler));
-    return on(MessageBoxEvent::MESSAGEBOX_OK, [pending](const Event &) {
-        if (const auto first = std::exchange(*pending, nullptr))
-            first();
+    return on(MessageBoxEvent::MESSAGEBOX_OK, [this, handler = std::move(handler)](const Event &) {
+        if (!m_closing)
+            handler();
     });
 }
 

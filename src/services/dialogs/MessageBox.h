@@ -47,7 +47,7 @@ public:
     /// The everyday alert: an OK box with the title and text of that id in the language's alerts.
     static MessageBox &alert(const QString &id, QRgb color = MB_CRIT);
 
-    /// Calls back at the first OK only, since the button still answers while the box closes.
+    /// Calls back at OK, but not while the box closes: a double tap must not act twice.
     Subscription onOk(std::function<void()> handler);
 
     QString type() const { return m_type; }

@@ -1,10 +1,9 @@
-#include "platform/PrivateBus.h"
+#include "support/PrivateBus.h"
 
 #include "support/Testing.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace qor::test {
@@ -39,6 +38,20 @@ bool ranOnPrivateBus()
 bool isOnBus(const QString &service)
 {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(service);
+}
+
+RunningKeyring::RunningKeyring()
+{
+    m_daemon.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    m_daemon.write("password");
+    m_daemon.closeWriteChannel();
+    EXPECT_TRUE(eventually([] { return isOnBus("org.freedesktop.secrets"); }));
+}
+
+RunningKeyring::~RunningKeyring()
+{
+    m_daemon.terminate();
+    m_daemon.waitForFinished();
 }
 
 } // namespace qor::test

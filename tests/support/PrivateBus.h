@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QProcess>
 
 namespace qor::test {
 
@@ -9,5 +9,16 @@ namespace qor::test {
 bool ranOnPrivateBus();
 
 bool isOnBus(const QString &service);
+
+/// A real, unlocked keyring on the private bus, for as long as it lives.
+class RunningKeyring {
+public:
+    RunningKeyring();
+    ~RunningKeyring();
+    Q_DISABLE_COPY_MOVE(RunningKeyring)
+
+private:
+    QProcess m_daemon;
+};
 
 } // namespace qor::test

@@ -1,0 +1,13 @@
+#include "services/library/SpareAssets.h"
+
+#include <QResource>
+
+namespace qor {
+
+const QByteArray &AssetEmbedder::snd_update()
+{
+    static const QByteArray sound = QResource(':' + mp3_update.path()).uncompressedData();
+    return sound;
+}
+
+} // namespace qor
