@@ -74,7 +74,7 @@ TEST_F(Language, OfTwoQuickSwitchesBothAreHeardAndTheLastWins)
 {
     bool firstHeard = false;
     const Subscription first = switchLanguage("sl", [&] { firstHeard = true; });
-    switchLanguage("SR");
+    switchLanguage("sr");
     settle();
 
     EXPECT_TRUE(firstHeard);
@@ -83,10 +83,13 @@ TEST_F(Language, OfTwoQuickSwitchesBothAreHeardAndTheLastWins)
 
 TEST_F(Language, AMissingFileIsLoggedAndLeavesTheTable)
 {
-    const Subscription parsed = switchLanguage("xx", [] { ADD_FAILURE() << "announced"; });
+    ASSERT_TRUE(LanguageParser::load("zir.qor-pos/SL"));
+    LanguageParser loader("zir.qor-pos/xx");
+    const Subscription parsed =
+        loader.on("Language.Parsed", [](const Event &) { ADD_FAILURE() << "announced"; });
     settle();
 
-    EXPECT_EQ(Lang::labels("orders"), "Orders");
+    EXPECT_EQ(Lang::labels("orders"), "Naročila");
     EXPECT_TRUE(contentsOf("Debug.log").contains("ERROR: language error"));
 }
 
