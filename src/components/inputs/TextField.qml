@@ -1,0 +1,137 @@
+import QtQuick
+import Qor.Components
+
+// A one-line input. Bind `text` to the screen's value and hand changes back in onEdited.
+// `focus: true` or forceActiveFocus() gives it the keyboard.
+Item {
+    id: control
+
+    property alias text: input.text
+    // Shown inside while it is empty.
+    property string prompt
+    // Shown above it.
+    property string caption
+    // Shown below it, and turns its border red.
+    property string error
+    property string icon
+    // The on-screen keyboard: Qt.ImhDigitsOnly, Qt.ImhFormattedNumbersOnly, Qt.ImhUrlCharactersOnly...
+    property int keyboard: Qt.ImhNoPredictiveText
+    property bool masked: false
+    property int textSize: Theme.textLarge
+    property alias readOnly: input.readOnly
+    property alias maximumLength: input.maximumLength
+    property alias horizontalAlignment: input.horizontalAlignment
+    property alias validator: input.validator
+    readonly property bool editing: input.activeFocus
+
+    signal edited(string text)
+    // Enter.
+    signal accepted
+    signal tapped
+
+    function selectAll() { input.selectAll(); }
+    function dropFocus() { input.focus = false; }
+
+    implicitWidth: 320
+    implicitHeight: box.y + Theme.touchSize + (error ? errorLabel.height : 0)
+    onActiveFocusChanged: if (activeFocus) Qt.callLater(takeKeyboard)
+
+    function takeKeyboard() {
+        if (activeFocus)
+            input.forceActiveFocus();
+    }
+
+    Label {
+        id: captionLabel
+
+        width: parent.width
+        bottomPadding: Theme.gapSmall
+        leftPadding: Theme.gapTiny
+        color: Theme.textMuted
+        font.pixelSize: Theme.textSmall
+        text: control.caption
+        visible: text !== ""
+    }
+
+    Rectangle {
+        id: box
+
+        y: control.caption ? captionLabel.height : 0
+        width: parent.width
+        height: parent.height - y - (control.error ? errorLabel.height : 0)
+        border.color: control.error ? Theme.danger : input.activeFocus ? Theme.accent : Theme.line
+        border.width: Theme.border
+        color: control.enabled && !input.readOnly ? Theme.ground : Theme.panel
+        radius: Theme.radius
+
+        Icon {
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            color: input.activeFocus ? Theme.accent : Theme.textMuted
+            name: control.icon
+            size: 36
+        }
+
+        Label {
+            anchors.fill: input
+            color: Theme.textMuted
+            font.pixelSize: Math.min(control.textSize, Theme.textLarge)
+            horizontalAlignment: input.horizontalAlignment
+            text: control.prompt
+            visible: input.displayText === ""
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onPressed: input.forceActiveFocus()
+        }
+
+        TextInput {
+            id: input
+
+            anchors.fill: parent
+            anchors.leftMargin: control.icon ? 68 : Theme.gapLarge
+            anchors.rightMargin: Theme.gapLarge
+            clip: true
+            color: enabled ? Theme.text : Theme.textDisabled
+            echoMode: control.masked ? TextInput.Password : TextInput.Normal
+            font.family: Theme.font
+            font.pixelSize: control.textSize
+            inputMethodHints: control.keyboard
+            passwordMaskDelay: 0
+            selectedTextColor: Theme.accentText
+            selectionColor: Theme.accent
+            verticalAlignment: TextInput.AlignVCenter
+            onAccepted: control.accepted()
+            onTextEdited: control.edited(text)
+
+            Accessible.role: Accessible.EditableText
+            Accessible.name: control.caption || control.prompt
+            Accessible.passwordEdit: control.masked
+        }
+
+        // Hears the press and leaves it to what lies below.
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.IBeamCursor
+            onPressed: mouse => {
+                mouse.accepted = false;
+                control.tapped();
+            }
+        }
+    }
+
+    Label {
+        id: errorLabel
+
+        anchors.top: box.bottom
+        width: parent.width
+        leftPadding: Theme.gapTiny
+        topPadding: Theme.gapSmall
+        color: Theme.danger
+        font.pixelSize: Theme.textSmall
+        text: control.error
+        visible: text !== ""
+        wrapMode: Text.Wrap
+    }
+}

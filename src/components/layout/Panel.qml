@@ -1,0 +1,8 @@
+import QtQuick
+import Qor.Components
+
+// A raised surface that groups what belongs together.
+Rectangle {
+    color: Theme.panel
+    radius: Theme.radius
+}

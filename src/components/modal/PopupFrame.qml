@@ -1,0 +1,62 @@
+import QtQuick
+import Qor.Components
+
+// The root of a popup's form: a titled panel over a backdrop. Its children fill the room below the title.
+// The close button and the back key both call back() of the C++ Popup.
+ModalLayer {
+    id: frame
+
+    property alias title: header.title
+    property alias subtitle: header.subtitle
+    property alias icon: header.icon
+    // Further buttons for the header.
+    property alias actions: actionRow.data
+    // The close button's objectName; empty leaves the button out.
+    property string closeName: "btn_close"
+    // The height that the children need; without one the panel is as high as the window allows.
+    property real contentHeight: Infinity
+    property int padding: Theme.gap
+    default property alias content: body.data
+
+    Panel {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.gap, Theme.readingWidth)
+        height: Math.min(parent.height - 2 * Theme.gapLarge, header.height + frame.contentHeight + frame.padding)
+        border.color: Theme.line
+        border.width: Theme.border
+        radius: Theme.radiusLarge
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: frame.title
+
+        MouseArea { anchors.fill: parent }
+
+        HeaderBar {
+            id: header
+
+            width: parent.width
+            color: "transparent"
+
+            Row {
+                id: actionRow
+
+                spacing: Theme.gapSmall
+            }
+
+            ToolButton {
+                objectName: frame.closeName
+                flat: true
+                icon: "close"
+                text: Lang.buttons["close.label"]
+                visible: frame.closeName !== ""
+                onTapped: frame.backPressed()
+            }
+        }
+
+        Item {
+            id: body
+
+            anchors { fill: parent; margins: frame.padding; topMargin: header.height }
+        }
+    }
+}

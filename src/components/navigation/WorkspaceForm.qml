@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qor.Components
+
+// The whole application in design pixels, scaled to the window: never less than 720 x 1280.
+Item {
+    id: stage
+
+    required property Workspace workspace
+
+    width: Math.round(parent.width / scale)
+    height: Math.round(parent.height / scale)
+    scale: Math.min(parent.width / 720, parent.height / 1280) || 1
+    transformOrigin: Item.TopLeft
+
+    Component.onCompleted: {
+        Stage.animated = workspace.animated;
+        Stage.modalLayer = modalLayer;
+        Stage.scale = Qt.binding(() => stage.scale);
+    }
+
+    Connections {
+        target: Stage
+
+        function onTopModalChanged() {
+            if (!Stage.topModal)
+                views.forceActiveFocus();
+        }
+    }
+
+    ViewHost {
+        id: views
+
+        width: parent.width
+        height: parent.height - (tabBar.visible ? Theme.tabBarHeight : 0)
+        focus: true
+        workspace: stage.workspace
+    }
+
+    Loader {
+        id: tabBar
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        active: visible
+        visible: stage.workspace.tabBarVisible
+        sourceComponent: TabBar { workspace: stage.workspace }
+    }
+
+    Item {
+        id: modalLayer
+
+        objectName: "modalLayer"
+        anchors.fill: parent
+
+        Repeater {
+            model: Notices.boxes
+
+            MessageBoxForm {}
+        }
+
+        MessageOverlayForm { overlay: Notices.overlay }
+    }
+}

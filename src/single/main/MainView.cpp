@@ -1,0 +1,10 @@
+#include "single/main/MainView.h"
+
+namespace qor {
+
+MainView::MainView(QORRodod &app)
+    : View(app)
+{
+}
+
+} // namespace qor

@@ -1,0 +1,10 @@
+#include "tabbed/articles/GroupsView.h"
+
+namespace qor {
+
+GroupsView::GroupsView(QORRodod &app)
+    : View(app)
+{
+}
+
+} // namespace qor

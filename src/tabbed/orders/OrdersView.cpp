@@ -1,0 +1,10 @@
+#include "tabbed/orders/OrdersView.h"
+
+namespace qor {
+
+OrdersView::OrdersView(QORRodod &app)
+    : View(app)
+{
+}
+
+} // namespace qor
