@@ -30,7 +30,7 @@ void View::popToFirst()
 
 void View::logShown() const
 {
-    AppMobileMaster::LOGFN("INFO: function _addHandler, view: " + name());
+    AppMobileMaster::LogToFile("INFO: function _addHandler, view: " + name());
 }
 
 void View::enter(ViewNavigator &navigator, const Value &returned)

@@ -5,6 +5,7 @@ namespace qor {
 GroupsView::GroupsView(QORRodod &app)
     : View(app)
 {
+    logShown();
 }
 
 } // namespace qor

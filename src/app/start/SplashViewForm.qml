@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import Qor.App
+import Qor.Components
+
+Page {
+    id: page
+
+    required property SplashView view
+    readonly property bool canStart: view.obstacleTitle === ""
+
+    component Line: Label {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+
+    Label {
+        objectName: "title"
+        width: parent.width
+        height: 70
+        color: Theme.textMuted
+        font.pixelSize: Theme.textSmall
+        horizontalAlignment: Text.AlignHCenter
+        text: Lang.titles["connection"]
+        visible: page.canStart
+    }
+
+    ColumnLayout {
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        anchors { topMargin: parent.height * 0.16; bottomMargin: 64 }
+        width: 624
+        spacing: Theme.gapLarge
+
+        Picture {
+            objectName: "logo"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 224
+            Layout.preferredHeight: 224
+            name: "ico_logo"
+            sourceSize: Qt.size(224 * Stage.scale, 224 * Stage.scale)
+        }
+
+        Line { objectName: "app"; font.bold: true; font.pixelSize: 64; text: "QOR Virud" }
+        Line { objectName: "company"; color: Theme.textMuted; font.pixelSize: Theme.textLarge; text: page.view.state.company }
+        Item { Layout.fillHeight: true }
+
+        StartNotice {
+            objectName: "obstacle"
+            Layout.fillWidth: true
+            icon: "build"
+            text: page.view.obstacleText
+            title: page.view.obstacleTitle
+            visible: !page.canStart
+        }
+
+        ColumnLayout {
+            objectName: "loading"
+            spacing: Theme.gap
+            visible: page.canStart
+
+            BusyIndicator { Layout.alignment: Qt.AlignHCenter }
+            Line { text: page.view.connecting ? Lang.buttons["connecting.label"] : Lang.labels["register_search"] }
+        }
+
+        StartNotice {
+            objectName: "connection_error"
+            Layout.fillWidth: true
+            icon: "wifi_off"
+            text: Lang.labels["connecting_error"]
+            visible: page.view.state.failed
+        }
+
+        ColumnLayout {
+            objectName: "loaded"
+            Layout.topMargin: Theme.gapLarge
+            visible: page.canStart && !page.view.connecting
+
+            Line {
+                objectName: "connection_help"
+                color: Theme.textMuted
+                font.pixelSize: Theme.textSmall
+                text: Lang.textBoxes["connection_help"]
+            }
+        }
+
+        // Discovery finds the register, so the way to connect by hand is kept out of sight.
+        TextField {
+            id: ip
+
+            objectName: "ip"
+            Layout.fillWidth: true
+            enabled: false
+            keyboard: Qt.ImhUrlCharactersOnly
+            prompt: Lang.inputBoxes["inp_serverIP"]
+            text: page.view.state.ip
+            visible: false
+            onAccepted: dropFocus()
+        }
+
+        ActionButton {
+            objectName: "sync"
+            Layout.fillWidth: true
+            enabled: false
+            text: page.view.connecting ? Lang.buttons["connecting.label"] : Lang.buttons["connect.label"]
+            visible: false
+            onTapped: page.view.state.connectTo(ip.text)
+        }
+    }
+}
