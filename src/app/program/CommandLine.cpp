@@ -26,7 +26,8 @@ Result<CommandLine> withTheme(CommandLine line, const QString &theme)
 Result<CommandLine> CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({QCommandLineOption({"h", "help"}), QCommandLineOption({"v", "version"})});
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    parser.addOption(QCommandLineOption(QStringList{"v", "version"}));
     for (const char *name : {"storage", "config", "install", "theme"})
         parser.addOption({name, QString(), "value"});
     if (!parser.parse(arguments))

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQuickItem>
+
+// Finding things in a window as a user sees them. Paths are explained in ScreenTest.h.
+namespace qor::test {
+
+using Items = QList<QQuickItem *>;
+
+Items findItems(QQuickItem &root, const QString &path);
+
+/// Pages through the lists until the item has been made. Null, with the lists where they were, if it never is.
+QQuickItem *findByScrolling(QQuickItem &root, const QString &path);
+
+void scrollIntoView(QQuickItem &item);
+
+/// What would take a tap that is meant for the item, or keep it from landing; empty when nothing does.
+QString obstacleTo(QQuickItem &item, const QPointF &scenePoint);
+
+QString textOf(QQuickItem &item);
+QStringList labelTexts(QQuickItem &item);
+
+void drawFrame(QQuickWindow &window);
+
+} // namespace qor::test

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "fixtures/TerminalTest.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QVariant>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace qor {
+class AppWindow;
+class Workspace;
+} // namespace qor
+
+void PrintTo(const QColor &color, std::ostream *out);
+
+namespace qor::test {
+
+/// A terminal with its real window, 720 x 1280, driven by real taps and keys. Transitions are instant.
+///
+/// A path names a visible item by its objectName, within others if need be: "btn_save", "MessageBox/title",
+/// "pos_order/row:2/qty". Of several, the one in the topmost modal layer counts, else the first from the top
+/// left. Whatever needs an item waits for it and scrolls to it; if it does not come, the test ends there.
+class ScreenTest : public TerminalTest {
+public:
+    explicit ScreenTest(standin::Venue venue = demo::venue());
+    ~ScreenTest() override;
+
+    /// Logs in, up to the set's first screen.
+    void openSingleSet(const demo::User &user = demo::Manager);
+    void openTabbedSet(const demo::User &user = demo::Manager);
+
+    // Looking
+
+    /// The class name of the screen that is shown, whatever lies over it.
+    QString currentView();
+    /// As things stand now, without waiting or scrolling.
+    bool isShown(const QString &path);
+    [[nodiscard]] bool appears(const QString &path);
+    [[nodiscard]] bool disappears(const QString &path);
+    QQuickItem &item(const QString &path);
+    QVariant property(const QString &path, const char *name);
+    QColor color(const QString &path, const char *name = "color");
+    bool isEnabled(const QString &path);
+    bool hasKeyboard(const QString &path);
+    /// In design pixels of the whole application.
+    QRectF bounds(const QString &path);
+    /// The text of a label, button or field; for anything else, its labels joined by "\n".
+    QString text(const QString &path);
+    /// The text of each item that matches, in reading order. A trailing * matches any rest: "grid/article:*".
+    /// A long list has only the rows on screen and a few beyond.
+    QStringList texts(const QString &path);
+    /// Likewise, their objectNames.
+    QStringList names(const QString &path);
+    /// Every label that is visible in the item, in reading order.
+    QStringList labelsIn(const QString &path);
+
+    // Acting. Tapping an item that something covers ends the test; a disabled one may be tapped.
+
+    void tap(const QString &path) { tapAt(path, 0.5); }
+    /// At a fraction of its width.
+    void tapAt(const QString &path, double fraction);
+    void tapFromRight(const QString &path, double distance);
+    /// Whatever lies at that point, in design pixels.
+    void tapPoint(const QPointF &point);
+    void tapBackdrop() { tapPoint({4, 4}); }
+    void press(const QString &path);
+    void release();
+    void longPress(const QString &path);
+    /// Into whatever has the keyboard.
+    void type(const QString &text);
+    /// Taps the field and replaces its text.
+    void fill(const QString &path, const QString &text);
+    void pressKey(Qt::Key key);
+    void pressEnter() { pressKey(Qt::Key_Return); }
+    void pressBack() { pressKey(Qt::Key_Escape); }
+    /// Opens the drop-down and taps the entry.
+    void choose(const QString &path, int index);
+
+    // The topmost dialog
+
+    QString dialogTitle() { return text("MessageBox/title"); }
+    QString dialogMessage() { return text("MessageBox/message"); }
+    /// Taps btn_ok, btn_cancel, btn_yes or btn_no, and lets the 200 ms of closing pass.
+    void tapDialog(const QString &button = QStringLiteral("btn_ok"));
+
+    // The window
+
+    void resize(int width, int height);
+    /// Writes <name>.png into the folder that the environment variable QOR_SCREENSHOTS names, if it is set.
+    void screenshot(const QString &name);
+    /// Runs what is waiting, then lays the window out and draws it.
+    void nextFrame();
+    QQuickWindow &window();
+    Workspace &workspace();
+
+private:
+    void openSet(int theme, const demo::User &user);
+    void pressAt(const QPointF &scenePoint);
+
+    std::unique_ptr<AppWindow> m_window;
+    QPoint m_finger;
+};
+
+} // namespace qor::test
