@@ -9,7 +9,8 @@ namespace qor {
 
 void openTabbedScreenSet(Workspace &workspace, QORRodod &app)
 {
-    workspace.showTabs(viewFactory<GroupsView>(app), viewFactory<OrdersView>(app), viewFactory<SettingsView>(app));
+    workspace.showTabs(viewFactory<GroupsView>(app), viewFactory<OrdersView>(app),
+                       viewFactory<SettingsView>(app));
 }
 
 } // namespace qor

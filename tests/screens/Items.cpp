@@ -107,7 +107,8 @@ QQuickItem *receiverAt(QQuickItem &item, const QPointF &scenePoint)
         if (QQuickItem *receiver = receiverAt(**child, scenePoint))
             return receiver;
     }
-    const bool listens = item.inherits("QQuickMouseArea") || item.inherits("QQuickTextInput") || isFlickable(item);
+    const bool listens =
+        item.inherits("QQuickMouseArea") || item.inherits("QQuickTextInput") || isFlickable(item);
     return inside && listens ? &item : nullptr;
 }
 
@@ -121,7 +122,7 @@ QString nearestName(const QQuickItem *item)
 bool isLabel(QQuickItem &item)
 {
     return item.inherits("QQuickText") && item.property("font").value<QFont>().family() != "Material Icons"
-        && !item.property("text").toString().isEmpty();
+           && !item.property("text").toString().isEmpty();
 }
 
 } // namespace
@@ -131,7 +132,8 @@ Items findItems(QQuickItem &root, const QString &path)
     Items found{&root};
     for (const QString &name : path.split('/')) {
         found = descendants(found, [&](const QQuickItem &item) {
-            return name.endsWith('*') ? item.objectName().startsWith(name.chopped(1)) : item.objectName() == name;
+            return name.endsWith('*') ? item.objectName().startsWith(name.chopped(1))
+                                      : item.objectName() == name;
         });
     }
     return found;
@@ -139,10 +141,12 @@ Items findItems(QQuickItem &root, const QString &path)
 
 QQuickItem *findByScrolling(QQuickItem &root, const QString &path)
 {
-    const Items lists = descendants({&root}, [](QQuickItem &item) { return item.inherits("QQuickItemView"); });
+    const Items lists =
+        descendants({&root}, [](QQuickItem &item) { return item.inherits("QQuickItemView"); });
     for (const QPointer<QQuickItem> &list : QList<QPointer<QQuickItem>>(lists.begin(), lists.end())) {
         for (const Axis &axis : {vertical, horizontal}) {
-            if (auto *found = list ? pageThrough(*list, axis, [&] { return findItems(root, path).value(0); }) : nullptr)
+            if (auto *found =
+                    list ? pageThrough(*list, axis, [&] { return findItems(root, path).value(0); }) : nullptr)
                 return found;
         }
     }

@@ -9,7 +9,8 @@ using Items = QList<QQuickItem *>;
 
 Items findItems(QQuickItem &root, const QString &path);
 
-/// Pages through the lists until the item has been made. Null, with the lists where they were, if it never is.
+/// Pages through the lists until the item has been made. Null, with the lists where they were, if it never
+/// is.
 QQuickItem *findByScrolling(QQuickItem &root, const QString &path);
 
 void scrollIntoView(QQuickItem &item);

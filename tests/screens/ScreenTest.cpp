@@ -209,7 +209,8 @@ void ScreenTest::type(const QString &text)
 {
     nextFrame();
     for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key(letter.toUpper().unicode()), QString(letter), {});
+        QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            {});
     nextFrame();
 }
 

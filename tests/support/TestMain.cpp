@@ -15,7 +15,8 @@ int main(int argc, char **argv)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", runtimeFolder.path().toUtf8()); // Compiled QML is never taken from an older build.
+    qputenv("XDG_CACHE_HOME",
+            runtimeFolder.path().toUtf8()); // Compiled QML is never taken from an older build.
 
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -52,9 +52,10 @@ void FilePopup::chooseFolder()
 void FilePopup::enter(const QString &folder)
 {
     m_folder.setPath(folder);
-    const QDir::Filters kinds = QDir::AllDirs | QDir::NoDotAndDotDot | (wantsFolder() ? QDir::Dirs : QDir::Files);
-    const QFileInfoList entries
-        = m_folder.entryInfoList(patternsOf(m_request.nameFilters), kinds, QDir::DirsFirst | QDir::IgnoreCase);
+    const QDir::Filters kinds =
+        QDir::AllDirs | QDir::NoDotAndDotDot | (wantsFolder() ? QDir::Dirs : QDir::Files);
+    const QFileInfoList entries =
+        m_folder.entryInfoList(patternsOf(m_request.nameFilters), kinds, QDir::DirsFirst | QDir::IgnoreCase);
     m_entries.setRows({entries.begin(), entries.end()});
     emit folderChanged();
 }

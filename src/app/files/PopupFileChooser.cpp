@@ -15,8 +15,10 @@ PopupFileChooser::PopupFileChooser(QORRodod &app, Workspace &workspace)
 
 Subscription PopupFileChooser::choose(const FileRequest &request, Handler handler)
 {
-    const QPointer popup = &static_cast<FilePopup &>(m_workspace.open(std::make_unique<FilePopup>(m_app, request)));
-    const auto answer = QObject::connect(popup, &Popup::closed, [popup, handler] { handler(popup->choice()); });
+    const QPointer popup =
+        &static_cast<FilePopup &>(m_workspace.open(std::make_unique<FilePopup>(m_app, request)));
+    const auto answer =
+        QObject::connect(popup, &Popup::closed, [popup, handler] { handler(popup->choice()); });
     return Subscription([popup, answer] {
         QObject::disconnect(answer);
         if (popup)

@@ -38,7 +38,6 @@ Page {
             Layout.preferredWidth: 224
             Layout.preferredHeight: 224
             name: "ico_logo"
-            sourceSize: Qt.size(224 * Stage.scale, 224 * Stage.scale)
         }
 
         Line { objectName: "app"; font.bold: true; font.pixelSize: 64; text: "QOR Virud" }

@@ -6,7 +6,7 @@ ButtonBase {
     id: control
 
     property url imageSource
-    readonly property bool hasImage: imageSource.toString() !== ""
+    readonly property bool hasImage: String(imageSource) !== ""
 
     implicitWidth: 120
     implicitHeight: 96

@@ -6,11 +6,11 @@ Item {
     id: mark
 
     required property string text
-    property real progress: 0
+    required property int duration
+    property real progress
     // Sine easing that speeds up for four fifths of the way and slows down for the rest.
     readonly property real eased: progress < 0.8 ? 0.8 * (1 - Math.cos(progress / 0.8 * Math.PI / 2))
                                                  : 0.8 + 0.2 * Math.sin((progress - 0.8) / 0.2 * Math.PI / 2)
-    required property int duration
 
     objectName: "AlertMark"
     opacity: 1 - eased

@@ -34,7 +34,7 @@ Item {
 
     implicitWidth: 320
     implicitHeight: box.y + Theme.touchSize + (error ? errorLabel.height : 0)
-    onActiveFocusChanged: if (activeFocus) Qt.callLater(takeKeyboard)
+    onActiveFocusChanged: if (activeFocus) Stage.later(takeKeyboard)
 
     function takeKeyboard() {
         if (activeFocus)

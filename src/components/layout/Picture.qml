@@ -2,10 +2,16 @@ import QtQuick
 import Qor.Components
 
 // A drawing of the assets folder, sharp at any scale: Picture { name: "ico_logo"; width: 96; height: 96 }.
-Image {
-    property string name
+Item {
+    id: picture
 
-    fillMode: Image.PreserveAspectFit
-    source: name ? "qrc:/assets/" + name + ".svg" : ""
-    sourceSize: Qt.size(Math.ceil(width * Stage.scale), Math.ceil(height * Stage.scale))
+    property string name
+    property url source: name ? "qrc:/assets/" + name + ".svg" : ""
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: picture.source
+        sourceSize.height: Math.ceil(picture.height * Stage.scale)
+    }
 }

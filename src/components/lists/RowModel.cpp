@@ -8,7 +8,8 @@ void SnapshotModel::setCells(std::vector<QVariantList> cells)
 {
     const int shared = int(std::min(cells.size(), m_cells.size()));
     const int head = int(std::ranges::mismatch(cells, m_cells).in1 - cells.begin());
-    const auto lastDiffering = std::mismatch(cells.rbegin(), cells.rbegin() + shared - head, m_cells.rbegin());
+    const auto lastDiffering =
+        std::mismatch(cells.rbegin(), cells.rbegin() + shared - head, m_cells.rbegin());
     const int tail = int(lastDiffering.first - cells.rbegin());
 
     // Rows that stay in place keep their delegates, which is far cheaper than making new ones.

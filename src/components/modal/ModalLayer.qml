@@ -31,7 +31,7 @@ FocusScope {
     onShownChanged: restack()
     onOnTopChanged: holdKeyboard()
     // A screen that is built underneath may ask for the keyboard; it gets it when this layer has gone.
-    onActiveFocusChanged: if (!activeFocus) Qt.callLater(holdKeyboard)
+    onActiveFocusChanged: if (!activeFocus) Stage.later(holdKeyboard)
     Component.onCompleted: restack()
     Component.onDestruction: Stage.drop(modal)
 

@@ -10,7 +10,8 @@ namespace {
 QHash<QString, QUrl> findQmlFiles()
 {
     QHash<QString, QUrl> files;
-    for (QDirIterator it(":/qt/qml/Qor", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(":/qt/qml/Qor", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QFileInfo file = it.nextFileInfo();
         files.insert(file.baseName(), QUrl("qrc" + file.filePath()));
     }

@@ -20,7 +20,8 @@ public:
     Presenter &presenter() const { return *m_presenter; }
     QQuickItem *form() const { return m_form.get(); }
 
-    /// Runs the set-up and, unless that has left again, makes the form, which gets the presenter as `property`.
+    /// Runs the set-up and, unless that has left again, makes the form, which gets the presenter as
+    /// `property`.
     void start(QQuickItem &parent, const QString &property);
     /// Runs the teardown, once.
     void stop();

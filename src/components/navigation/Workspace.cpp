@@ -20,8 +20,9 @@ Workspace::Workspace(QQmlEngine &engine, QQuickItem &parent, bool animated)
     : m_animated(animated)
 {
     engine.addImportPath("qrc:/qt/qml");
-    m_stage = createItem(engine, "WorkspaceForm",
-                         {{"workspace", QVariant::fromValue(this)}, {"parent", QVariant::fromValue(&parent)}});
+    m_stage =
+        createItem(engine, "WorkspaceForm",
+                   {{"workspace", QVariant::fromValue(this)}, {"parent", QVariant::fromValue(&parent)}});
     if (!m_stage)
         qFatal("The window cannot be built; are the Qt Quick modules installed?");
 }
@@ -132,7 +133,8 @@ Popup &Workspace::open(std::unique_ptr<Popup> popup)
 
 void Workspace::remove(Popup &popup)
 {
-    const auto found = std::ranges::find_if(m_popups, [&](auto *open) { return &open->presenter() == &popup; });
+    const auto found =
+        std::ranges::find_if(m_popups, [&](auto *open) { return &open->presenter() == &popup; });
     Showing *showing = *found;
     m_popups.erase(found);
     showing->stop();

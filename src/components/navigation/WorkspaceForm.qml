@@ -32,19 +32,20 @@ Item {
         id: views
 
         width: parent.width
-        height: parent.height - (tabBar.visible ? Theme.tabBarHeight : 0)
+        height: parent.height - (stage.workspace.tabBarVisible ? Theme.tabBarHeight : 0)
         focus: true
         workspace: stage.workspace
     }
 
-    Loader {
-        id: tabBar
+    // Made only when it is shown: at launch there are no texts for it yet.
+    Repeater {
+        model: stage.workspace.tabBarVisible ? 1 : 0
 
-        anchors.bottom: parent.bottom
-        width: parent.width
-        active: visible
-        visible: stage.workspace.tabBarVisible
-        sourceComponent: TabBar { workspace: stage.workspace }
+        TabBar {
+            y: views.height
+            width: stage.width
+            workspace: stage.workspace
+        }
     }
 
     Item {

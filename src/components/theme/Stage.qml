@@ -12,6 +12,11 @@ QtObject {
     property var modals: []
     readonly property Item topModal: modals.length > 0 ? modals[modals.length - 1] : null
 
+    // Qt.callLater, which qmllint does not know to be a function.
+    function later(action: var) {
+        Qt.callLater(action); // qmllint disable
+    }
+
     function raise(modal: Item) {
         modal.z = topModal ? topModal.z + 1 : 0;
         modals = modals.filter(other => other !== modal).concat([modal]);
