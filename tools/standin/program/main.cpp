@@ -61,7 +61,8 @@ void greet(Register &standIn)
 {
     show(QString("%1 is open on %2:%3.").arg(standIn.venue().name, Register::Address).arg(standIn.port()));
     show(QString("  PIN %1  %2, the manager").arg(demo::Manager.pin, demo::Manager.name));
-    show(QString("  PIN %1  %2, a waiter with fewer rights\n").arg(demo::Waiter.pin, demo::Waiter.name));
+    show(QString("  PIN %1  %2, a waiter with fewer rights").arg(demo::Waiter.pin, demo::Waiter.name));
+    show(QString("  Only the vendor knows the tax number %1.\n").arg(Vendor::KnownTaxNumber));
 }
 
 Status serve(const Options &options)
