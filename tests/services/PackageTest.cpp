@@ -20,7 +20,7 @@ TEST(Package, TheDescriptorCarriesTheProjectsVersion)
 TEST(Package, EveryPictureThatAssetEmbedderNamesCanBeDrawn)
 {
     const QRegularExpression picture(R"(qrc(:[^"]+\.svg))");
-    for (const char *name : {"src/services/library/SpareAssets.h"}) {
+    for (const char *name : {"src/services/package/AssetEmbedder.h", "src/services/library/SpareAssets.h"}) {
         QFile header(sourcePath(name));
         ASSERT_TRUE(header.open(QIODevice::ReadOnly));
         for (const auto &match : picture.globalMatch(QString::fromUtf8(header.readAll())))
