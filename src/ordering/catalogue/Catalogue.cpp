@@ -1,8 +1,11 @@
 #include "ordering/catalogue/Catalogue.h"
 
 #include "ordering/order/LineActions.h"
+#include "ordering/search/SearchPattern.h"
 #include "platform/value/Numbers.h"
 #include "shell/sync/RegisterLists.h"
+
+#include <QSet>
 
 #include <cmath>
 #include <optional>
@@ -50,6 +53,8 @@ void Catalogue::offer(const Value &article)
 {
     m_all.push_back(article);
     m_lowerCaseNames.append(article["article_name"].toString().toLower());
+    m_lowerCaseEans.append(article["article_ean"].toString().toLower());
+    m_ids.push_back(keyOf(article["article_id"]));
     if (const double group = keyOf(article["article_group_id"]); !std::isnan(group))
         m_byGroup[group].push_back(article);
     if (!article["haha_name"].toString().isEmpty())
@@ -78,6 +83,31 @@ Values Catalogue::named(const QString &part) const
     Values found;
     for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i) {
         if (m_lowerCaseNames[i].contains(wanted))
+            found.push_back(m_all[i]);
+    }
+    return found;
+}
+
+Values Catalogue::matching(const QString &typed) const
+{
+    SearchPattern pattern(typed);
+    Values found;
+    for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i) {
+        const QString &ean = m_lowerCaseEans[i];
+        if (pattern.matches(m_lowerCaseNames[i]) || (!ean.isEmpty() && pattern.matches(ean)))
+            found.push_back(m_all[i]);
+    }
+    return found;
+}
+
+Values Catalogue::among(const Values &records) const
+{
+    QSet<double> wanted;
+    for (const Value &record : records)
+        wanted.insert(keyOf(record["article_id"]));
+    Values found;
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (wanted.contains(m_ids[i]))
             found.push_back(m_all[i]);
     }
     return found;

@@ -27,6 +27,10 @@ public:
     const Values &nicknamed() const { return m_nicknamed; }
     /// Those whose name holds the text, in any case.
     Values named(const QString &part) const;
+    /// Those whose name or bar code the typed regular expression matches, in any case.
+    Values matching(const QString &typed) const;
+    /// Those that have the article_id of one of these records.
+    Values among(const Values &records) const;
 
 private:
     void offer(const Value &article);
@@ -35,6 +39,8 @@ private:
     QHash<double, Values> m_byGroup;
     Values m_all;
     QStringList m_lowerCaseNames; ///< One for each of m_all.
+    QStringList m_lowerCaseEans; ///< Likewise; empty for an article without one.
+    std::vector<double> m_ids; ///< Likewise.
     Values m_nicknamed;
 };
 
