@@ -1,4 +1,5 @@
 #include "samples/Samples.h"
+#include "services/language/SwitchLanguage.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -58,6 +59,15 @@ TEST_F(Navigation, OnlyTheTabThatIsShownHasAScreen)
 
     tap("TabBar/Orders");
     EXPECT_EQ(takeJournal(), "down 0, up 5");
+}
+
+TEST_F(Navigation, TextsAndTabsFollowAChangeOfLanguage)
+{
+    tap("ask");
+    switchLanguage("sl");
+
+    EXPECT_TRUE(eventually([&] { return text("btn_close") == "Zapri"; }));
+    EXPECT_EQ(labelsIn("TabBar"), QStringList({"Skupine", "Naročila", "Nastavitve"}));
 }
 
 TEST_F(Navigation, APopupTakesTapsAndKeysUntilItCloses)

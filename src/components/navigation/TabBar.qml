@@ -1,7 +1,7 @@
 import QtQuick
 import Qor.Components
 
-// The tabs of the tabbed set. Their labels follow the language.
+// The tabs of the tabbed set.
 Rectangle {
     id: bar
 
@@ -19,6 +19,7 @@ Rectangle {
         x: position * width
         width: parent.width / 3
         height: parent.height
+        text: workspace.tabLabels[position]
         onTapped: workspace.selectTab(position)
 
         Accessible.role: Accessible.PageTab
@@ -59,7 +60,6 @@ Rectangle {
         objectName: "Groups"
         icon: "restaurant_menu"
         position: 0
-        text: Lang.labels["articles"].toUpperCase()
         workspace: bar.workspace
     }
 
@@ -67,7 +67,6 @@ Rectangle {
         objectName: "Orders"
         icon: "receipt_long"
         position: 1
-        text: Lang.labels["orders"].toUpperCase()
         workspace: bar.workspace
     }
 
@@ -75,7 +74,6 @@ Rectangle {
         objectName: "Settings"
         icon: "settings"
         position: 2
-        text: Lang.labels["settings"]
         workspace: bar.workspace
     }
 }

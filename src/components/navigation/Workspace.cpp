@@ -5,6 +5,7 @@
 #include "components/navigation/Showing.h"
 #include "components/navigation/View.h"
 #include "platform/time/Clock.h"
+#include "services/language/Lang.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -43,10 +44,19 @@ void Workspace::showAlone(ViewFactory first)
 void Workspace::showTabs(ViewFactory groups, ViewFactory orders, ViewFactory settings)
 {
     m_tabbed = true;
+    m_tabLabels = {Lang::labels("articles").toUpper(), Lang::labels("orders").toUpper(),
+                   Lang::labels("settings")};
+    m_languageChanged = Lang::changed().connect([this] { relabelTabs(); });
     m_shownNavigator = &Groups;
     Orders.setFirstView(std::move(orders));
     Settings.setFirstView(std::move(settings));
     Groups.setFirstView(std::move(groups));
+}
+
+void Workspace::relabelTabs()
+{
+    m_tabLabels = {Lang::labels("groups"), Lang::labels("orders"), Lang::labels("settings")};
+    emit changed();
 }
 
 int Workspace::currentTab() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -21,6 +22,7 @@ class Workspace : public QObject {
     QML_UNCREATABLE("The window makes it.")
     Q_PROPERTY(bool animated MEMBER m_animated CONSTANT)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY changed)
+    Q_PROPERTY(QStringList tabLabels MEMBER m_tabLabels NOTIFY changed)
     Q_PROPERTY(bool tabBarVisible READ isTabBarVisible NOTIFY changed)
 
 public:
@@ -34,7 +36,7 @@ public:
 
     /// Shows `Groups` alone, starting with this screen and without a tab bar.
     void showAlone(ViewFactory first);
-    /// Shows the three navigators as tabs, starting with these screens.
+    /// Shows the three navigators as tabs, starting with these screens. A change of language relabels them.
     void showTabs(ViewFactory groups, ViewFactory orders, ViewFactory settings);
 
     int currentTab() const;
@@ -66,6 +68,7 @@ private:
     friend class ViewNavigator;
 
     void showTopOf(ViewNavigator &navigator, Transition transition, const Value &returned = {});
+    void relabelTabs();
     void retireView();
     void play(Transition transition);
     void remove(Popup &popup);
@@ -73,6 +76,8 @@ private:
 
     bool m_animated;
     bool m_tabbed = false;
+    QStringList m_tabLabels;
+    Subscription m_languageChanged;
     ViewNavigator *m_shownNavigator = nullptr;
     Showing *m_view = nullptr;
     Showing *m_leaving = nullptr;

@@ -37,7 +37,7 @@ Item {
         workspace: stage.workspace
     }
 
-    // Made only when it is shown: at launch there are no texts for it yet.
+    // Made only while it is shown, which keeps it out of the launch.
     Repeater {
         model: stage.workspace.tabBarVisible ? 1 : 0
 
