@@ -62,6 +62,16 @@ void explainMissingDisplay(QtMsgType type, const QMessageLogContext &, const QSt
         heard.append("\n  " + text.trimmed());
 }
 
+int serveUntilClosed()
+{
+    QORRodod app;
+    AppWindow window(app);
+    window.window().show();
+    app.Init(window);
+    onInvokeEvent(Application::arguments().mid(1));
+    return Application::exec();
+}
+
 int runTerminal(int &argc, char **argv)
 {
     qInstallMessageHandler(explainMissingDisplay);
@@ -69,13 +79,8 @@ int runTerminal(int &argc, char **argv)
     qInstallMessageHandler(nullptr);
     Application::setWindowIcon(QIcon(":/assets/ico_logo.svg"));
 
-    QORRodod app;
-    AppWindow window(app);
-    window.window().show();
-    app.Init(window);
-    onInvokeEvent(Application::arguments().mid(1));
-    const int exitCode = Application::exec();
-    resetServices();
+    const int exitCode = serveUntilClosed();
+    resetServices(); // Only now: the forms of open dialogs had to go before their state.
     return exitCode;
 }
 
