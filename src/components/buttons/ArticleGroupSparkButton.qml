@@ -15,8 +15,8 @@ Pressable {
     readonly property color selectedFace: "#111112"
     readonly property color face: Theme.mix(down ? Theme.pressed : Theme.raised, borderColor, 0.22)
 
-    implicitWidth: 120
-    implicitHeight: 90
+    implicitWidth: Theme.tileWidth
+    implicitHeight: Theme.tileHeight
 
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected

@@ -11,8 +11,8 @@ Pressable {
     property string hitsLabel
     readonly property string hitsText: parseInt(hitsLabel, 10) > 0 ? hitsLabel + "×" : ""
 
-    implicitWidth: 120
-    implicitHeight: 90
+    implicitWidth: Theme.tileWidth
+    implicitHeight: Theme.tileHeight
 
     Accessible.description: hitsText
 

@@ -5,6 +5,8 @@ import Qor.Components
 ListView {
     id: list
 
+    property alias markAlwaysOn: mark.alwaysOn
+
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     currentIndex: -1
@@ -12,5 +14,5 @@ ListView {
 
     Accessible.role: Accessible.List
 
-    ScrollMark { target: list }
+    ScrollMark { id: mark; target: list }
 }

@@ -4,6 +4,9 @@ import Qor.Components
 // A thin bar at the right edge of a list or grid that has more than it shows: ScrollMark { target: grid }.
 Rectangle {
     required property Flickable target
+    // Stays, faintly, while everything fits.
+    property bool alwaysOn: false
+    readonly property bool overflows: target.contentHeight > target.height + 1
 
     parent: target
     x: target.width - width - 2
@@ -13,7 +16,7 @@ Rectangle {
     width: 5
     height: Math.max(Theme.gapHuge, target.visibleArea.heightRatio * target.height)
     color: "#7F8B9C"
-    opacity: target.moving ? 0.9 : 0.45
+    opacity: target.moving ? 0.9 : overflows ? 0.45 : 0.12
     radius: 2.5
-    visible: target.contentHeight > target.height + 1
+    visible: overflows || (alwaysOn && target.contentHeight > 0)
 }

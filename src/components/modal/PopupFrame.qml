@@ -15,10 +15,21 @@ ModalLayer {
     property string closeName: "btn_close"
     // The height that the children need; without one the panel is as high as the window allows.
     property real contentHeight: Infinity
+    // A hint on the backdrop, below the panel.
+    property alias footnote: hint.text
     property int padding: Theme.gap
     default property alias content: body.data
 
+    Label {
+        id: hint
+
+        anchors { top: panel.bottom; topMargin: Theme.gapLarge; horizontalCenter: parent.horizontalCenter }
+        font.pixelSize: Theme.textSmall
+    }
+
     Panel {
+        id: panel
+
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.gap, Theme.readingWidth)
         height: Math.min(parent.height - 2 * Theme.gapLarge, header.height + frame.contentHeight + frame.padding)

@@ -9,6 +9,9 @@ QtObject {
     readonly property color raised: "#232A36"
     readonly property color pressed: "#394354"
     readonly property color line: "#323B4A"
+    // Neighbouring rows of a dark list.
+    readonly property color stripeDark: "#000000"
+    readonly property color stripeLight: "#222222"
     readonly property color backdrop: "#BF000000"
 
     readonly property color text: "#F1F4F8"
@@ -49,6 +52,9 @@ QtObject {
     readonly property int border: 2
 
     readonly property int touchSize: 88
+    readonly property int tileWidth: 120
+    readonly property int tileHeight: 90
+    readonly property int tileGap: 12
     readonly property int barHeight: 104
     readonly property int tabBarHeight: 80
     readonly property int iconSize: 40

@@ -89,6 +89,17 @@ QString nameIn(const QString &html)
     return piece.match(html).captured();
 }
 
+QString heading(const QString &html)
+{
+    return html.left(html.indexOf("\n<"));
+}
+
+QString unpricedPieces(const QString &html)
+{
+    static const QRegularExpression paid("\n<b id='paid_addon'>[^<]*</b>");
+    return html.mid(heading(html).size()).remove(paid).mid(1);
+}
+
 QString rebuild(const Article &line)
 {
     const QString chosenModifier =

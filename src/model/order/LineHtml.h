@@ -25,6 +25,11 @@ QString comments(const QString &wholeComment);
 /// The first name piece of the markup; empty when it has none.
 QString nameIn(const QString &html);
 
+/// What stands before the first piece below the name.
+QString heading(const QString &html);
+/// The pieces below the name but for the paid add-ons, without the leading line feed.
+QString unpricedPieces(const QString &html);
+
 /// The canonical markup of an edited line, from its fields. Blank comment lines and a billing note are left
 /// out.
 QString rebuild(const Article &line);

@@ -1,0 +1,40 @@
+#include "components/order/OrderRows.h"
+
+#include "model/formats/Localization.h"
+#include "model/order/LineHtml.h"
+#include "ordering/order/Totals.h"
+
+namespace qor {
+namespace {
+
+QString priceOf(const Line &line)
+{
+    const double value = ordering::lineValue(line->qty, line->price_bruto, line->discount);
+    return Localization::PrinterPrice(value, 2, false);
+}
+
+/// Each paid add-on is drawn as a row of its own, which keeps its price beside its name however that wraps.
+QVariantList paidAddonsOf(const Line &line)
+{
+    QVariantList addons;
+    for (const Value &addon : line->paid_addons) {
+        addons.append(QVariantMap{{"html", LineHtml::paidAddon(addon["article_name"].toString()).trimmed()},
+                                  {"price", addon["price_bruto"].toString()}});
+    }
+    return addons;
+}
+
+} // namespace
+
+OrderRows::OrderRows()
+    : RowModel{
+        {"quantity", [](const Line &line) { return numbers::toText(line->qty); }},
+        {"nameHtml", [](const Line &line) { return LineHtml::heading(line->htmlText); }},
+        {"notesHtml", [](const Line &line) { return LineHtml::unpricedPieces(line->htmlText); }},
+        {"price", priceOf},
+        {"paidAddons", paidAddonsOf},
+    }
+{
+}
+
+} // namespace qor

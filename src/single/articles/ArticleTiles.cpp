@@ -1,0 +1,33 @@
+#include "single/articles/ArticleTiles.h"
+
+#include "components/theme/Colors.h"
+#include "ordering/order/CurrentOrder.h"
+#include "ordering/order/LineActions.h"
+#include "shell/QORRodod.h"
+
+namespace qor {
+
+ArticleTiles::ArticleTiles(QORRodod &app)
+    : LazyRowModel{
+        {"articleId", [](const Value &article) { return article["article_id"].toString(); }},
+        {"name", [](const Value &article) { return article["article_name"].toString(); }},
+        {"tint", [](const Value &article) { return colorOf(article["color"]); }},
+        {"hits", [this](const Value &article) { return hitsOf(article); }},
+    }
+    , m_app(app)
+    , m_orderChanges(ordering::onOrderChanged(app, [this] { refresh(); }))
+{
+}
+
+Value ArticleTiles::articleAt(int row) const
+{
+    const Value *tile = at(row);
+    return tile ? ordering::findArticle(m_app, (*tile)["article_id"]) : Value();
+}
+
+QString ArticleTiles::hitsOf(const Value &article) const
+{
+    return numbers::toText(m_app.CountArticleOrderMatches(article["article_id"].toInt()));
+}
+
+} // namespace qor

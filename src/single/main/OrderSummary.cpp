@@ -1,0 +1,68 @@
+#include "single/main/OrderSummary.h"
+
+#include "model/formats/Localization.h"
+#include "ordering/order/Totals.h"
+#include "shell/QORRodod.h"
+
+namespace qor {
+namespace {
+
+QString nameOf(const Order &order)
+{
+    return order.name.isEmpty() ? QStringLiteral("Novi sto") : order.name.str();
+}
+
+/// "[-10%]Bistro Nord"
+QString customerOf(const Order &order)
+{
+    if (order.customer_id == 0)
+        return {};
+    const bool discounted = Value(order.discount).toBoolean();
+    return (discounted ? "[-" + numbers::toText(order.discount) + "%]" : QString())
+           + order.customer_name.str();
+}
+
+} // namespace
+
+OrderSummary::OrderSummary(QORRodod &app)
+    : m_app(app)
+{
+    refresh();
+}
+
+void OrderSummary::refresh()
+{
+    m_rows.setRows(m_app.OrderArticles);
+    m_name = nameOf(m_app.OrderDetails);
+    m_total = Localization::PrinterPrice(ordering::CalculateTotal(m_app));
+    m_customer = customerOf(m_app.OrderDetails);
+    emit changed();
+}
+
+int OrderSummary::selectedRow() const
+{
+    const Lines &lines = m_rows.rows();
+    const auto found = std::find(lines.begin(), lines.end(), m_selected);
+    return found == lines.end() ? -1 : int(found - lines.begin());
+}
+
+Line OrderSummary::selectedLine() const
+{
+    return selectedRow() < 0 ? nullptr : m_selected;
+}
+
+void OrderSummary::selectRow(int row)
+{
+    if (const Line *line = m_rows.at(row))
+        reveal(*line);
+}
+
+void OrderSummary::reveal(const Line &line)
+{
+    m_selected = line;
+    emit changed();
+    if (const int row = selectedRow(); row >= 0)
+        emit revealed(row);
+}
+
+} // namespace qor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "components/navigation/Popup.h"
+#include "single/articles/ArticleTiles.h"
+
+namespace qor {
+
+/// Finds articles by name. Every tap on a result adds a line, and the popup stays open for more.
+class SearchPopup : public Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The main screen opens it.")
+    Q_PROPERTY(qor::ListModel *results READ results CONSTANT)
+    Q_PROPERTY(QString query MEMBER m_query NOTIFY searched)
+
+public:
+    explicit SearchPopup(QORRodod &app);
+
+    ListModel *results() { return &m_results; }
+    Q_INVOKABLE void search(const QString &text);
+    Q_INVOKABLE void add(int row);
+
+    /// Only the close button closes it.
+    void back() override {}
+
+signals:
+    void searched();
+
+private:
+    QString m_query;
+    ArticleTiles m_results;
+};
+
+} // namespace qor

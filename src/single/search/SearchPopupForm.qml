@@ -1,0 +1,57 @@
+import QtQuick
+import Qor.Components
+import Qor.Single
+
+// Every button lies above the results, where the on-screen keyboard cannot cover it.
+PopupFrame {
+    id: frame
+
+    required property SearchPopup popup
+
+    closeName: ""
+    icon: "search"
+    title: Lang.titles["article_search"]
+    actions: ToolButton {
+        objectName: "btn_close"
+        flat: true
+        icon: "close"
+        text: Lang.buttons["close.label"]
+        onTapped: frame.popup.close()
+    }
+
+    Connections {
+        target: frame.popup
+
+        function onSearched() { results.positionViewAtBeginning(); }
+    }
+
+    TextField {
+        id: field
+
+        objectName: "searchInput"
+        anchors { left: parent.left; right: clear.left; rightMargin: Theme.gapSmall }
+        focus: true
+        prompt: Lang.inputBoxes["inp_article_name"]
+        text: frame.popup.query
+        onEdited: text => frame.popup.search(text)
+    }
+
+    ToolButton {
+        id: clear
+
+        objectName: "clearButton"
+        anchors.right: parent.right
+        icon: "backspace"
+        text: Lang.buttons["search_clear.label"]
+        onTapped: frame.popup.search("")
+    }
+
+    ArticleGrid {
+        id: results
+
+        objectName: "place_result_btns"
+        anchors { fill: parent; topMargin: field.height + Theme.gap }
+        model: frame.popup.results
+        onTapped: row => frame.popup.add(row)
+    }
+}

@@ -1,0 +1,122 @@
+#include "services/language/Lang.h"
+#include "single/main/MainScreenTest.h"
+
+namespace qor::test {
+
+using namespace demo::article;
+
+class Deleting : public MainScreenTest {
+protected:
+    void deleteEveryLine()
+    {
+        while (!app.OrderArticles.empty()) {
+            tap(row(0));
+            tap("btn_delete");
+        }
+    }
+
+    bool showsANewOrder()
+    {
+        return eventually([this] { return text("info_order") == "Novi sto"; });
+    }
+};
+
+TEST_F(Deleting, TakesOutTheSelectedLineAndLeavesNoneSelected)
+{
+    openSingleSet();
+    for (const int article : {Espresso, Lager, Croissant})
+        tap(tile(article));
+
+    tap(row(1));
+    tap("btn_delete");
+    tap("btn_delete");
+
+    EXPECT_EQ(lineNames(), (QStringList{"Croissant", "Espresso"}));
+    EXPECT_EQ(text("pos_total"), "3,80 EUR");
+    EXPECT_EQ(text("AlertMark"), "?");
+    EXPECT_EQ(standIn.count("CancelPosition"), 0);
+}
+
+TEST_F(Deleting, AWaiterWithoutTheRightDeletesOnlyWhatTheRegisterDoesNotHold)
+{
+    openSingleSet(demo::Waiter);
+    openStoredOrder(demo::order::Waiters);
+    const QStringList stored = lineNames();
+    tap(tile(Lager));
+    tap("btn_delete");
+
+    tap(row(0));
+    tap("btn_delete");
+
+    EXPECT_EQ(dialogMessage(), Lang::alerts("TABLE_article_remove_affects_bon.text"));
+    EXPECT_EQ(lineNames(), stored);
+    EXPECT_EQ(text("pos_total"), "11,50 EUR");
+}
+
+TEST_F(Deleting, TheLastLineCancelsEvenAnOrderThatWasNeverStored)
+{
+    openSingleSet();
+    tap(tile(Espresso));
+
+    tap("btn_delete");
+    tap("btn_delete");
+
+    ASSERT_TRUE(eventually(
+        [this] { return app._BONProcessor.ArticlesChanged.empty() && standIn.count("CancelPosition"); }));
+    const Value sent = standIn.last("CancelPosition");
+    EXPECT_EQ(sent["invoice_id"], Value(0));
+    EXPECT_EQ(sent["user_id"], Value(demo::Manager.id));
+    EXPECT_EQ(describe(sent["position"]), "{name: null}");
+    EXPECT_EQ(standIn.count("CancelPosition"), 1);
+}
+
+TEST_F(Deleting, ALineAddedWhileTheCancelIsOnItsWaySurvivesAsANewOrder)
+{
+    openSingleSet();
+    openStoredOrder(demo::order::Managers);
+    standIn.misbehave({Fault::Hold, "CancelPosition"});
+    deleteEveryLine();
+    tap(tile(Espresso));
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    EXPECT_EQ(text("info_order"), "S2 [Salon]");
+
+    standIn.release();
+
+    ASSERT_TRUE(showsANewOrder());
+    EXPECT_EQ(standIn.venue().order(demo::order::Managers), nullptr);
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), -2);
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 0);
+    EXPECT_EQ(lineNames(), QStringList{"Espresso"});
+    EXPECT_EQ(hits(Espresso), "1×");
+    EXPECT_EQ(text("pos_total"), "1,60 EUR");
+    EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1u);
+}
+
+TEST_F(Deleting, ARefusedCancelLetsGoOfTheOrderAndSaysSo)
+{
+    openSingleSet();
+    openStoredOrder(demo::order::Managers);
+    standIn.misbehave({Fault::ErrorCode, "CancelPosition"});
+
+    deleteEveryLine();
+
+    EXPECT_EQ(dialogMessage(), Lang::alerts("order_changed_on_pos.text"));
+    EXPECT_TRUE(showsANewOrder());
+}
+
+TEST_F(Deleting, ACancelThatFailedKeepsTheOrderAndHearsNoLaterReply)
+{
+    openSingleSet();
+    openStoredOrder(demo::order::Managers);
+    standIn.misbehave({Fault::Refuse});
+    deleteEveryLine();
+    ASSERT_TRUE(eventually([this] { return device.vibrations.contains(AppVars::SIGNAL_ERROR); }));
+    standIn.behave();
+
+    request("CancelPosition", Record{{"invoice_id", 0}});
+
+    EXPECT_EQ(text("info_order"), "S2 [Salon]");
+    EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 2u);
+}
+
+} // namespace qor::test

@@ -1,0 +1,45 @@
+#include "single/main/MainScreenTest.h"
+#include "standin/venue/Generator.h"
+
+#include <QQuickItem>
+
+namespace qor::test {
+
+class TenThousandArticles : public MainScreenTest {
+protected:
+    static constexpr int screenful = 70;
+
+    TenThousandArticles()
+        : MainScreenTest(standin::generateVenue({.articles = 10'000, .articlesPerGroup = 10'000}))
+    {
+        openSingleSet();
+    }
+
+    void scrollToEnd(const QString &grid) { QMetaObject::invokeMethod(&item(grid), "positionViewAtEnd"); }
+};
+
+TEST_F(TenThousandArticles, AGroupMakesOnlyTheButtonsInViewAndTheNextStartsAtItsTop)
+{
+    tap(group(1));
+    EXPECT_LT(names("article:*").size(), screenful);
+    scrollToEnd("place_article_btns");
+    tap(tile(10'000));
+    EXPECT_EQ(hits(10'000), "1×");
+
+    tap("btn_haha");
+
+    EXPECT_EQ(names("article:*").first(), tile(25));
+    EXPECT_EQ(bounds(tile(25)).top(), bounds("place_article_btns").top());
+}
+
+TEST_F(TenThousandArticles, ASearchKeepsEveryHitButMakesOnlyTheButtonsInView)
+{
+    tap("btn_search");
+
+    type("ed "); // Five names in seven.
+
+    EXPECT_EQ(property("place_result_btns", "count").toInt(), 7143);
+    EXPECT_LT(names("place_result_btns/article:*").size(), screenful);
+}
+
+} // namespace qor::test

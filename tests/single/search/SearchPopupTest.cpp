@@ -1,0 +1,68 @@
+#include "single/main/MainScreenTest.h"
+
+namespace qor::test {
+
+using namespace demo::article;
+
+class ArticleSearch : public MainScreenTest {
+protected:
+    ArticleSearch()
+    {
+        openSingleSet();
+        tap("btn_search");
+    }
+
+    QStringList results() { return texts("place_result_btns/article:*"); }
+};
+
+TEST_F(ArticleSearch, FindsAnyPartOfANameFromThreeCharactersOn)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"LAG", {"Lager", "Small lager"}},
+        {"la", {}},
+        {" la", {"Caffè latte", "Chai latte", "Small lager"}}, // A blank counts.
+        {"štr", {"Štruklji with cottage cheese"}},
+        {"l.g", {}},
+        {"bacon", {}}, // An add-on.
+        {"wake-up", {}}, // A nickname.
+    };
+    for (const auto &[typed, found] : cases) {
+        fill("searchInput", typed);
+        EXPECT_EQ(results(), found) << typed.toStdString();
+    }
+}
+
+TEST_F(ArticleSearch, TakesTheKeyboardAtOnceAndCanBeCleared)
+{
+    type("lager");
+    EXPECT_EQ(results().size(), 2);
+
+    tap("clearButton");
+
+    EXPECT_EQ(text("searchInput"), "");
+    EXPECT_EQ(results(), QStringList());
+    EXPECT_TRUE(hasKeyboard("searchInput"));
+}
+
+TEST_F(ArticleSearch, AddsALineForEveryTapAndSelectsTheLastOnClosing)
+{
+    type("ssant");
+    tap(tile(Croissant));
+    tap(tile(Croissant));
+    EXPECT_EQ(hits(Croissant), "2×");
+    fill("searchInput", "lager");
+    tap(tile(Lager));
+    tapBackdrop();
+
+    tap("SearchPopup/btn_close");
+
+    EXPECT_FALSE(isShown("SearchPopup"));
+    EXPECT_EQ(lineNames(), (QStringList{"Lager", "Croissant", "Croissant"}));
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(hits(Croissant), "2×");
+    EXPECT_EQ(text("pos_total"), "7,90 EUR");
+    EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 3u);
+    EXPECT_EQ(device.vibrations, QList<QList<int>>(3, AppVars::SIGNAL_UP));
+}
+
+} // namespace qor::test
