@@ -9,7 +9,7 @@
 namespace qor {
 
 /// Browses the device's folders for one file or folder.
-class FilePopup : public Popup {
+class FilePopup : public qor::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The file chooser makes it.")

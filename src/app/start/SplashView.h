@@ -8,7 +8,7 @@
 namespace qor {
 
 /// The start screen: it names the venue and stays while the register is found and the waiter logs in.
-class SplashView : public View {
+class SplashView : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

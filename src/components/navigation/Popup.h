@@ -6,7 +6,7 @@ namespace qor {
 
 /// A modal popup over a screen, which stays in place. Its form is a PopupFrame with
 /// `required property <ClassName> popup`.
-class Popup : public Presenter {
+class Popup : public qor::Presenter {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -7,7 +7,7 @@ namespace qor {
 
 /// A screen on a navigator. Its form is a Page with `required property <ClassName> view`.
 /// It becomes the application's `CurrView` before it is activated.
-class View : public Presenter {
+class View : public qor::Presenter {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -8,7 +8,7 @@ namespace qor {
 
 /// The main screen, on which the waiter composes the current order.
 /// An action that cannot be taken now is answered by a mark over the order's lines.
-class MainView : public View {
+class MainView : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

@@ -81,7 +81,7 @@ Panel {
         }
     }
 
-    TotalLine {
+    OrderTotal {
         id: footer
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

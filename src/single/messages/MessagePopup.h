@@ -6,7 +6,7 @@
 namespace qor {
 
 /// The finished orders that other stations have announced to this waiter, to be read and deleted.
-class MessagePopup : public Popup {
+class MessagePopup : public qor::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main screen opens it.")

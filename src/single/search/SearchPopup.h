@@ -6,7 +6,7 @@
 namespace qor {
 
 /// Finds articles by name. Every tap on a result adds a line, and the popup stays open for more.
-class SearchPopup : public Popup {
+class SearchPopup : public qor::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main screen opens it.")
