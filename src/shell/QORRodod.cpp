@@ -37,11 +37,12 @@ struct QORRodod::Staff {
 };
 
 QORRodod::QORRodod()
-    : m_staff(std::make_unique<Staff>(*this))
+    : startTime(Clock::current().now())
+    , m_staff(std::make_unique<Staff>(*this))
 {
     Q_ASSERT(!s_instance);
     s_instance = this;
-    LastSyncTime = Clock::current().now();
+    LastSyncTime = startTime;
 }
 
 QORRodod::~QORRodod()

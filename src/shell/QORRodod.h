@@ -106,6 +106,7 @@ public:
     int LocalNetGroupNo = 1; ///< The stations in the peer group, this one included.
     List Messages; ///< The finished-order messages for this waiter, oldest first.
 
+    const QDateTime startTime;
     int themeSelected = SINGLE_SCREEN_THEME;
     std::optional<Record> printerSelected;
     QPointer<QObject> CurrView;

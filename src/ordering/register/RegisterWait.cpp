@@ -40,12 +40,16 @@ Subscription ask(QORRodod &app, const Request &request, std::function<void(const
     if (request.client == Request::Client::Fresh)
         app.POSClientNew();
     app.POSClient->SendToServer(request.type, request.data);
+    return awaitOutcome(app, QORProtocol::completionOf(request.type), std::move(handler));
+}
 
+Subscription awaitOutcome(QORRodod &app, const QString &completion,
+                          std::function<void(const Reply &)> handler)
+{
     const auto wait = std::make_shared<Wait>(Wait{std::move(handler)});
     const std::weak_ptr pending = wait;
-    wait->answered =
-        StaticEventDispatcher::on(QORProtocol::completionOf(request.type),
-                                  [pending](const StaticEvent &event) { finish(pending, event.Data); });
+    wait->answered = StaticEventDispatcher::on(
+        completion, [pending](const StaticEvent &event) { finish(pending, event.Data); });
     wait->failed = StaticEventDispatcher::on(
         QORProtocol::CONNECTION_ERROR, [pending](const StaticEvent &) { finish(pending, std::nullopt); });
     // This handler is the wait's one owner: a detached wait lives until it ends, and never outlives the app.

@@ -25,6 +25,10 @@ using Reply = std::optional<Value>;
 /// the register stays silent or a later request replaces this one. Ending the subscription ends the wait.
 Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
 
+/// The waiting half of ask, for what has just been sent in another way and ends in that bus event.
+Subscription awaitOutcome(QORRodod &app, const QString &completion,
+                          std::function<void(const Reply &)> handler);
+
 /// Opens the wait overlay under the title that names the register.
 void showWait(QORRodod &app, const QString &text = {});
 

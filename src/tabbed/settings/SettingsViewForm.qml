@@ -1,13 +1,50 @@
 import QtQuick
+import QtQuick.Layouts
 import Qor.Components
 import Qor.Tabbed
 
-Page {
+SettingsPage {
+    id: page
+
     required property SettingsView view
 
-    HeaderBar {
-        width: parent.width
-        icon: "settings"
-        title: Lang.labels["settings"]
+    settings: view
+
+    OptionsSection {
+        settings: page.view
+
+        CheckBox {
+            objectName: "chk_articles_merge"
+            width: parent.width
+            checked: page.view.articlesMerge
+            text: Lang.checkBoxes["chk_articles_merge.label"]
+            onToggled: checked => page.view.setArticlesMerge(checked)
+        }
+
+        CheckBox {
+            objectName: "chk_article_add"
+            width: parent.width
+            checked: page.view.articleAdd
+            text: Lang.checkBoxes["chk_article_add.label"]
+            onToggled: checked => page.view.setArticleAdd(checked)
+        }
+    }
+
+    PrinterSection { settings: page.view }
+
+    LanguageSection { settings: page.view }
+
+    SettingsSection {
+        icon: "palette"
+        title: Lang.labels["settings_theme"]
+
+        DropDown {
+            objectName: "theme"
+            Layout.fillWidth: true
+            currentIndex: page.view.theme
+            options: page.view.themes
+            prompt: Lang.labels["theme_choose"]
+            onChosen: index => page.view.chooseTheme(index)
+        }
     }
 }

@@ -1,0 +1,74 @@
+#include "ordering/customers/CustomerRequests.h"
+
+#include "model/QORProtocol.h"
+#include "ordering/customers/Customers.h"
+#include "platform/time/Clock.h"
+#include "shell/QORRodod.h"
+
+namespace qor::ordering {
+namespace {
+
+Subscription askWithinLimit(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
+{
+    struct Race {
+        Subscription reply;
+        Subscription limit;
+    };
+    const auto race = std::make_shared<Race>();
+    const auto finish = [pending = std::weak_ptr(race), handler = std::move(handler)](const Reply &reply) {
+        if (const auto running = pending.lock()) {
+            *running = {};
+            handler(reply);
+        }
+    };
+    race->reply = ask(app, request, finish);
+    race->limit = Clock::current().after(CustomerReplyLimit, [finish] { finish(std::nullopt); });
+    return Subscription([race] { *race = {}; });
+}
+
+/// A customer without an id cannot be billed, so such a reply counts as a refusal.
+StoredCustomer takeStored(QORRodod &app, const Value &customer)
+{
+    if (customer["customer_id"].toInt() <= 0)
+        return {.reached = true};
+    if (lastCustomerWith(app, "customer_id", customer["customer_id"]).isNothing())
+        app.clients.addItem(customer);
+    return {.reached = true, .record = customer.asRecord()};
+}
+
+Value insertedIn(const Value &replyData)
+{
+    return hasError(replyData, 0) ? replyData["customer"] : Value();
+}
+
+Value firstOf(const Value &rows)
+{
+    return rows.items().empty() ? Value() : rows.items().front();
+}
+
+} // namespace
+
+Subscription refreshCustomers(QORRodod &app, std::function<void(bool)> done)
+{
+    return askWithinLimit(app, {QORProtocol::ClientsSearch},
+                          [done = std::move(done)](const Reply &reply) { done(reply.has_value()); });
+}
+
+Subscription insertCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done)
+{
+    const Request request{QORProtocol::ClientInsert, Record{{"customer", customer}},
+                          Request::Client::Current};
+    return askWithinLimit(app, request, [&app, done = std::move(done)](const Reply &reply) {
+        done(reply ? takeStored(app, insertedIn(*reply)) : StoredCustomer());
+    });
+}
+
+Subscription saveCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done)
+{
+    const Request request{QORProtocol::SaveClient, customer};
+    return askWithinLimit(app, request, [&app, done = std::move(done)](const Reply &reply) {
+        done(reply ? takeStored(app, firstOf(*reply)) : StoredCustomer());
+    });
+}
+
+} // namespace qor::ordering

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ordering/register/RegisterWait.h"
+
+#include <chrono>
+
+/// The register's customer requests. Each calls back exactly once unless its subscription ends first;
+/// a register that stays silent for CustomerReplyLimit counts as one that cannot be reached.
+namespace qor::ordering {
+
+inline constexpr std::chrono::seconds CustomerReplyLimit{15};
+
+/// Replaces the terminal's customer list by the register's.
+Subscription refreshCustomers(QORRodod &app, std::function<void(bool reached)> done);
+
+struct StoredCustomer {
+    bool reached = false;
+    /// As the register now holds it, and by now in the terminal's list too; empty when it was not stored.
+    std::optional<Record> record;
+};
+using StoredCustomerHandler = std::function<void(const StoredCustomer &)>;
+
+/// "ClientInsert", on the client that refreshCustomers made.
+Subscription insertCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done);
+/// "SaveClient", on a fresh client.
+Subscription saveCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done);
+
+} // namespace qor::ordering
