@@ -5,8 +5,10 @@
 #include "ordering/order/LineActions.h"
 #include "services/peers/LocalNetEvent.h"
 #include "shell/QORRodod.h"
+#include "single/customer/CustomerPopup.h"
 #include "single/messages/MessagePopup.h"
 #include "single/search/SearchPopup.h"
+#include "single/settings/Settings2View.h"
 
 namespace qor {
 namespace {
@@ -102,7 +104,7 @@ void MainView::search()
 void MainView::chooseCustomer()
 {
     if (require(hasLines()))
-        return;
+        open<CustomerPopup>();
 }
 
 void MainView::saveToTable()
@@ -131,7 +133,7 @@ void MainView::readMessages()
 void MainView::openSettings()
 {
     m_app.Vibrate(AppVars::SIGNAL_APPLY);
-    return;
+    push<Settings2View, Transition::Flip>();
 }
 
 bool MainView::require(bool condition, const QString &mark)
