@@ -2,29 +2,32 @@ import QtQuick
 import QtQuick.Layouts
 import Qor.Components
 
-// The waiter's own options. Its children are the check boxes that only one screen set has.
+// The waiter's own options. Its children are the OptionBoxes that only one screen set has.
 SettingsSection {
     id: section
 
     required property SettingsScreen settings
     property color uncheckedColor: Theme.textDisabled
-    default property alias boxes: ownBoxes.data
+    property alias columns: grid.columns
+    default property alias boxes: grid.data
 
     icon: "tune"
     title: Lang.labels["settings_options"]
 
     Panel {
         Layout.fillWidth: true
-        implicitHeight: column.height
+        implicitHeight: grid.height
 
-        Column {
-            id: column
+        GridLayout {
+            id: grid
 
             width: parent.width
+            columnSpacing: 0
+            columns: 1
+            rowSpacing: 0
 
-            CheckBox {
+            OptionBox {
                 objectName: "chk_order_self"
-                width: parent.width
                 checked: section.settings.ordersSelf
                 enabled: section.settings.ordersSelfChangeable
                 text: Lang.checkBoxes["chk_order_self.label"]
@@ -32,15 +35,8 @@ SettingsSection {
                 onToggled: checked => section.settings.setOrdersSelf(checked)
             }
 
-            Column {
-                id: ownBoxes
-
-                width: parent.width
-            }
-
-            CheckBox {
+            OptionBox {
                 objectName: "PAXPayment"
-                width: parent.width
                 checked: section.settings.cardTerminal
                 text: Lang.checkBoxes["chk_card_terminal.label"]
                 uncheckedColor: section.uncheckedColor

@@ -8,7 +8,7 @@
 namespace qor {
 
 /// What the settings screens of both sets show and do.
-class SettingsScreen : public View {
+class SettingsScreen : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each screen set has its own.")

@@ -11,7 +11,7 @@ namespace qor {
 
 /// Attaches a customer to the current order by tax number, or removes the one who is attached.
 /// It asks the register first and then the vendor, whose customer it enters into the register.
-class CustomerPopup : public Popup {
+class CustomerPopup : public qor::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main screen opens it.")

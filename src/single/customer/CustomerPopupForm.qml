@@ -18,6 +18,7 @@ PopupFrame {
     ColumnLayout {
         id: column
 
+        objectName: "popupContainer"
         width: parent.width
         enabled: !frame.popup.locked
         spacing: Theme.gap

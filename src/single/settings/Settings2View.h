@@ -5,7 +5,7 @@
 namespace qor {
 
 /// The settings, behind a long press on the main screen's user button.
-class Settings2View : public SettingsScreen {
+class Settings2View : public qor::SettingsScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

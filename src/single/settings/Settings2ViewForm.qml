@@ -16,9 +16,8 @@ SettingsPage {
         settings: page.view
         uncheckedColor: "#787878"
 
-        CheckBox {
+        OptionBox {
             objectName: "chk_graphical_tables"
-            width: parent.width
             checked: page.view.graphicalTables
             text: "Upotrebi grafičke stolove"
             uncheckedColor: options.uncheckedColor

@@ -12,7 +12,7 @@ namespace qor {
 
 /// The customer form. It finds a customer by tax number, in the terminal's list or else at the vendor, and
 /// has the register store one that it does not know. It hands its found customer back to the list.
-class ClientAddNew : public View {
+class ClientAddNew : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

@@ -7,7 +7,7 @@
 namespace qor {
 
 /// The customer list, which sets or removes the customer of the order that it serves.
-class ClientsView : public View {
+class ClientsView : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

@@ -5,7 +5,7 @@
 namespace qor {
 
 /// The settings tab.
-class SettingsView : public SettingsScreen {
+class SettingsView : public qor::SettingsScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

@@ -11,19 +11,18 @@ SettingsPage {
     settings: view
 
     OptionsSection {
+        columns: 2
         settings: page.view
 
-        CheckBox {
+        OptionBox {
             objectName: "chk_articles_merge"
-            width: parent.width
             checked: page.view.articlesMerge
             text: Lang.checkBoxes["chk_articles_merge.label"]
             onToggled: checked => page.view.setArticlesMerge(checked)
         }
 
-        CheckBox {
+        OptionBox {
             objectName: "chk_article_add"
-            width: parent.width
             checked: page.view.articleAdd
             text: Lang.checkBoxes["chk_article_add.label"]
             onToggled: checked => page.view.setArticleAdd(checked)

@@ -1,0 +1,97 @@
+#include "screens/ScreenTest.h"
+#include "services/store/AppMobileMaster.h"
+
+namespace qor::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SettingsTab : public ScreenTest {
+protected:
+    SettingsTab()
+    {
+        openTabbedSet();
+        tap("TabBar/Settings");
+    }
+
+    void showAgain()
+    {
+        tap("TabBar/Groups");
+        tap("TabBar/Settings");
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTab, EachOptionIsStoredForTheUserAndShownAgain)
+{
+    const std::pair<QString, const char *> options[] = {{"chk_order_self", "ordersSelf"},
+                                                        {"chk_articles_merge", "articlesMerge"},
+                                                        {"chk_article_add", "articleAdd"},
+                                                        {"PAXPayment", "PAXPayment"}};
+    EXPECT_EQ(AppMobileMaster::ReadData()["ordersSelf"], "1::false");
+    for (const auto &[box, key] : options) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(color(box + "/labelDisplay"), QColor(0xAAAAAA));
+        tap(box);
+        EXPECT_EQ(AppMobileMaster::ReadData()[key], "1::true");
+        showAgain();
+        EXPECT_EQ(color(box + "/labelDisplay"), QColor(0xFFFFFF));
+        tap(box);
+        EXPECT_EQ(AppMobileMaster::ReadData()[key], "1::false");
+    }
+}
+
+TEST_F(SettingsTab, ALanguageIsStoredAndRelabelsTheScreenAndTheTabs)
+{
+    EXPECT_EQ(property("en/flag", "opacity"), 1.0);
+    screenshot("settings-tab");
+    tap("sl");
+    EXPECT_EQ(describe(AppMobileMaster::ReadData(StoreKey::Language)), R"({id: "sl"})");
+    EXPECT_EQ(property("en/flag", "opacity"), 0.25);
+    EXPECT_EQ(property("sl/flag", "opacity"), 1.0);
+
+    EXPECT_TRUE(eventually([&] { return text("TabBar/Settings") == "Nastavitve"; }));
+    EXPECT_EQ(text("PAXPayment"), "Plačilo s kartico na tem terminalu");
+    resize(1280, 800);
+    screenshot("settings-tab-wide");
+}
+
+TEST_F(SettingsTab, AThemeIsStoredForTheNextStart)
+{
+    for (const int id : {1, 0}) {
+        choose("theme", id);
+        EXPECT_EQ(AppMobileMaster::ReadData(StoreKey::Theme), id);
+        EXPECT_EQ(dialogTitle(), "Theme change");
+        EXPECT_EQ(dialogMessage(), "Please restart app for new theme.");
+        tapDialog();
+        EXPECT_EQ(text("theme"), id == 1 ? "Vuvov OZU" : "Default");
+    }
+    showAgain();
+    EXPECT_EQ(property("theme", "currentIndex"), -1);
+}
+
+TEST_F(SettingsTab, TheRegisterTestStaysEnabledWhateverThePrinter)
+{
+    EXPECT_EQ(names("printerTest*"), QStringList({"printerTest", "printerTestsunmi", "printerTestPax"}));
+    for (int printer = 0; printer < app.printers.size(); ++printer) {
+        choose("printers", printer);
+        EXPECT_TRUE(isEnabled("printerTest"));
+        EXPECT_EQ(isEnabled("printerTestsunmi"), printer == 0);
+        EXPECT_EQ(isEnabled("printerTestPax"), printer == 1);
+    }
+}
+
+TEST_F(SettingsTab, AnEmptyAddressIsStoredAsItIs)
+{
+    EXPECT_TRUE(text("status").contains("sec.  RAM:"));
+    clock.advance(1s);
+    EXPECT_TRUE(text("status").contains("sec. RAM:"));
+
+    fill("ip", "");
+    tap("sync");
+    EXPECT_EQ(AppMobileMaster::ReadData()["serverIP"], "");
+    EXPECT_TRUE(isShown("MessageOverlay"));
+}
+
+} // namespace qor::test
