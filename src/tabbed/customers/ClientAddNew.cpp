@@ -107,6 +107,7 @@ void ClientAddNew::apply()
 {
     if (m_listed)
         return back();
+    dropFocus();
     m_request =
         ordering::saveCustomer(m_app, m_draft.toRecord(), std::bind_front(&ClientAddNew::takeStored, this));
     enter(State::Storing);

@@ -1,6 +1,5 @@
 #include "single/customer/CustomerPopup.h"
 
-#include "components/navigation/Workspace.h"
 #include "ordering/order/LineActions.h"
 #include "screens/ScreenTest.h"
 #include "standin/vendor/Vendor.h"
@@ -29,7 +28,8 @@ protected:
 
     void open()
     {
-        QObject::connect(&workspace().open(std::make_unique<CustomerPopup>(app)), &Popup::closed,
+        tap("btn_customer");
+        QObject::connect(property("CustomerPopup", "popup").value<CustomerPopup *>(), &Popup::closed,
                          [this] { ++closings; });
     }
 

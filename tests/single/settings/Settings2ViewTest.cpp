@@ -1,6 +1,3 @@
-#include "single/settings/Settings2View.h"
-
-#include "components/navigation/Workspace.h"
 #include "platform/config/Configuration.h"
 #include "screens/ScreenTest.h"
 #include "services/package/AppInfo.h"
@@ -22,7 +19,7 @@ protected:
         show();
     }
 
-    void show() { workspace().Groups.push(viewFactory<Settings2View>(app)); }
+    void show() { longPress("info_user"); }
 
     static Value stored(const char *key) { return AppMobileMaster::ReadData()[key]; }
     bool isTicked(const QString &box) { return property(box, "checked").toBool(); }
@@ -53,7 +50,8 @@ TEST_F(SingleSettings, ShowsWhoIsLoggedInAndAStatusThatTicks)
     EXPECT_TRUE(log().contains("INFO: function _addHandler, view: Settings2View"));
     screenshot("settings-single");
 
-    clock.advance(65s);
+    // The long press has taken a second already.
+    clock.advance(64s);
     EXPECT_EQ(text("status"), "24.12.2025 18:06:05\nLast Synchronization: 24.12.2025 18:05:00\n"
                               "Running for 65 sec. RAM: 48.00 MB [ver."
                                   + AppVars::getAppInfo()["version"].toString() + "]");
