@@ -2,6 +2,7 @@
 
 #include "model/state/AppVars.h"
 #include "model/state/UserFlags.h"
+#include "ordering/register/Positions.h"
 #include "services/dialogs/MessageBox.h"
 #include "shell/login/UserProvider.h"
 
@@ -50,6 +51,12 @@ bool checkMayChoose(const Value &position)
         return true;
     MessageBox::alert("TABLE_take_over_user");
     return false;
+}
+
+bool checkMaySaveOnto(const Value &position)
+{
+    const bool holdsOrder = isOccupied(position) || position["invoice_id"].toInt() > 0;
+    return !holdsOrder || checkMayChoose(position);
 }
 
 bool checkMayRemove()

@@ -16,6 +16,9 @@ bool mayTakeOver();
 /// Whether a table or order is free or the waiter's own, or the waiter may take over those of others.
 bool checkMayChoose(const Value &position);
 
+/// The same for a table that counts as free while it holds no order, whoever served it last.
+bool checkMaySaveOnto(const Value &position);
+
 /// Whether the waiter may take back what the kitchen has been sent.
 bool checkMayRemove();
 

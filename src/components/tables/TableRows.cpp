@@ -1,0 +1,45 @@
+#include "components/tables/TableRows.h"
+
+#include "model/formats/Localization.h"
+#include "ordering/register/Positions.h"
+#include "services/language/Lang.h"
+
+#include <algorithm>
+
+namespace qor {
+namespace {
+
+QString timeAndCustomer(const Value &row)
+{
+    const QString customer = row["customer_name"].toString();
+    return row["timestamp"].toString() + (customer.isEmpty() ? QString() : " | " + customer);
+}
+
+} // namespace
+
+TableRows::TableRows()
+    : LazyRowModel{{"name", [](const Value &row) { return row["name"].toString(); }},
+                   {"price", [](const Value &row) { return Localization::PrinterPrice(row["price"]); }},
+                   {"misc", &timeAndCustomer},
+                   {"waiter", [](const Value &row) { return row["user_name"].toString(); }},
+                   {"occupied", &ordering::isOccupied},
+                   {"placeholder", [this](const Value &row) { return isPlaceholder(row); }}}
+{
+}
+
+void TableRows::show(Values positions)
+{
+    if (positions.empty()) {
+        m_placeholder = ordering::placeholderPosition(Lang::labels("order_list_none"));
+        positions.push_back(m_placeholder);
+    }
+    setRows(std::move(positions));
+}
+
+int TableRows::indexOf(const Value &row) const
+{
+    const auto found = std::ranges::find(rows(), row);
+    return found != rows().end() ? int(found - rows().begin()) : -1;
+}
+
+} // namespace qor

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "components/navigation/View.h"
+#include "components/tables/FloorPlan.h"
+#include "components/tables/TableRows.h"
+#include "ordering/register/Positions.h"
+#include "single/tables/TableChoice.h"
+
+#include <QColor>
+
+namespace qor {
+
+/// The tables view: saves the current order onto a table, or opens the order that stands on one.
+class TablesPopup : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes it.")
+    Q_PROPERTY(bool saveMode READ SaveMode CONSTANT)
+    Q_PROPERTY(qor::ListModel *places READ places CONSTANT)
+    Q_PROPERTY(qor::ListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(qor::FloorPlan *plan READ plan CONSTANT)
+    Q_PROPERTY(int placeId MEMBER m_placeId NOTIFY changed)
+    Q_PROPERTY(QColor placeColor READ placeColor NOTIFY changed)
+    Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
+    Q_PROPERTY(bool showsPlan READ showsPlan NOTIFY changed)
+    Q_PROPERTY(int chosenRow READ chosenRow NOTIFY changed)
+    Q_PROPERTY(QString orderName READ orderName NOTIFY changed)
+    Q_PROPERTY(QString caption READ caption NOTIFY changed)
+
+public:
+    enum class Mode { Save, Open };
+    static constexpr int AllPlaces = -1;
+
+    TablesPopup(QORRodod &app, Mode mode);
+
+    bool SaveMode() const { return m_mode == Mode::Save; }
+    ListModel *places() { return &m_places; }
+    ListModel *rows() { return &m_rows; }
+    FloorPlan *plan() { return &m_plan; }
+    /// Transparent while no place is chosen.
+    QColor placeColor() const;
+    bool showsPlan() const { return graphicalTable().isRecord(); }
+    int chosenRow() const { return m_rows.indexOf(m_choice.row()); }
+    QString orderName() const { return m_choice.target().name; }
+    /// Of the save or the open button.
+    QString caption() const;
+
+    Q_INVOKABLE void choosePlace(int placeId);
+    Q_INVOKABLE void chooseRow(int index);
+    Q_INVOKABLE void chooseTable(int index);
+    Q_INVOKABLE void typeName(const QString &name);
+    Q_INVOKABLE void saveOrder();
+    Q_INVOKABLE void openOrder();
+    Q_INVOKABLE void leave();
+
+    /// Only the view's own buttons leave it.
+    void back() override {}
+
+signals:
+    void changed();
+
+private:
+    struct Place {
+        int id;
+        QString name;
+        QColor color;
+    };
+
+    void activate() override;
+    void deactivate() override;
+
+    void listPlaces();
+    void loadRows(ordering::Overlay overlay);
+    void showRows(const Values &positions);
+    /// The chosen place's floor plan, if it has one and the waiter works with plans.
+    const Value &graphicalTable() const;
+    bool pick(int position_id, const QString &name, const Value &row);
+    void renewChoice();
+    void showChoice();
+
+    const Mode m_mode;
+    int m_placeId = AllPlaces;
+    bool m_loading = true;
+    RowModel<Place> m_places{{"placeId", &Place::id}, {"name", &Place::name}, {"tint", &Place::color}};
+    TableRows m_rows;
+    FloorPlan m_plan;
+    TableChoice m_choice;
+    /// The load, save or opening under way. The register takes one at a time.
+    Subscription m_request;
+};
+
+} // namespace qor
