@@ -55,6 +55,11 @@ LineEdit::LineEdit(QORRodod &app, Line line, Editor editor)
     });
 }
 
+bool LineEdit::isInOrder() const
+{
+    return ordering::isInOrder(m_app, m_line);
+}
+
 bool LineEdit::mayChangePrice() const
 {
     return maxDiscount() > 0;
@@ -82,6 +87,14 @@ void LineEdit::removeComments(const QStringList &texts)
     change([&] { setComment(parts.join(u'\n')); });
 }
 
+void LineEdit::toggleComment(const QString &text)
+{
+    if (hasComment(text))
+        removeComments({text});
+    else
+        addComment(text);
+}
+
 bool LineEdit::hasAddon(AddonKind kind, const Value &addon) const
 {
     return AppFunctions::ItemExistsByProperty(line().*addonsOf(kind), addon, "article_id");
@@ -104,7 +117,8 @@ double LineEdit::totalWith(const LineChanges &changes) const
     if (isUsable(changes.qty))
         changed.qty = *changes.qty;
     setAmounts(changed, changes);
-    return PriceIng::FixDcm(lineValue(changed) + addonsValue(changed.paid_addons));
+    const double addons = m_editor == Editor::Popup ? addonsValue(changed.paid_addons) : 0;
+    return PriceIng::FixDcm(lineValue(changed) + addons);
 }
 
 void LineEdit::apply(const LineChanges &changes)
@@ -143,7 +157,7 @@ void LineEdit::cancel(Comments comments)
 
 void LineEdit::change(const std::function<void()> &action)
 {
-    if (!isInOrder(m_app, m_line))
+    if (!isInOrder())
         return;
     const QScopedValueRollback changing(m_changing, true);
     action();

@@ -44,6 +44,7 @@ public:
     /// The line as it was when the editor opened.
     const Article &opening() const { return m_opening; }
 
+    bool isInOrder() const;
     bool mayChangePrice() const;
     bool mayChangeDiscount() const;
 
@@ -52,13 +53,15 @@ public:
     void addComment(const QString &text);
     /// Removes every comment line that equals one of the texts.
     void removeComments(const QStringList &texts);
+    /// Removes the comment if the line has it, else adds it.
+    void toggleComment(const QString &text);
 
     bool hasAddon(AddonKind kind, const Value &addon) const;
     void addAddon(AddonKind kind, const Value &addon);
     /// Removes the last add-on with that article_id.
     void removeAddon(AddonKind kind, const Value &addon);
 
-    /// The line's value and paid add-ons, to the cent, as they would be after `apply`.
+    /// The line's value, to the cent, as it would be after `apply`; in the popup with its paid add-ons.
     double totalWith(const LineChanges &changes) const;
 
     /// A quantity that the waiter may not lower stays, with a box that says so; the rest is applied.

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Qor.Components
+import Qor.Single
+
+// The line popup's first section: quantity, price and discount.
+ScrollColumn {
+    id: amounts
+
+    required property ArticlePopup popup
+
+    component StepButton: ToolButton {
+        Layout.alignment: Qt.AlignBottom
+        Layout.preferredHeight: 128
+        Layout.preferredWidth: 168
+    }
+
+    padding: Theme.gapSmall
+    spacing: Theme.gapLarge
+
+    RowLayout {
+        spacing: Theme.gap
+
+        StepButton {
+            objectName: "btn_minus"
+            icon: "remove"
+            text: Lang.buttons["qty_less.label"]
+            onTapped: amounts.popup.stepQuantity(-1)
+        }
+
+        NumberInput {
+            objectName: "inp_qty"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight + 128 - Theme.touchSize
+            caption: Lang.labels["line_quantity"]
+            captionName: "txt_qty"
+            text: amounts.popup.qty
+            textSize: Theme.textTotal
+            onEdited: text => amounts.popup.qty = text
+        }
+
+        StepButton {
+            objectName: "btn_plus"
+            icon: "add"
+            text: Lang.buttons["qty_more.label"]
+            onTapped: amounts.popup.stepQuantity(1)
+        }
+    }
+
+    RowLayout {
+        spacing: Theme.gap
+
+        NumberInput {
+            objectName: "inp_price"
+            Layout.fillWidth: true
+            caption: Lang.labels["line_price"]
+            captionName: "txt_price"
+            enabled: amounts.popup.mayChangePrice
+            icon: enabled ? "" : "lock"
+            text: amounts.popup.price
+            onEdited: text => amounts.popup.price = text
+        }
+
+        NumberInput {
+            objectName: "inp_discount"
+            Layout.fillWidth: true
+            caption: Lang.labels["line_discount"]
+            captionName: "txt_discount"
+            enabled: amounts.popup.mayChangeDiscount
+            icon: enabled ? "" : "lock"
+            prompt: "%"
+            text: amounts.popup.discount
+            onEdited: text => amounts.popup.discount = text
+        }
+    }
+
+    TextField {
+        objectName: "inp_total_with_discount"
+        Layout.fillWidth: true
+        caption: Lang.labels["line_total_with_discount"]
+        captionName: "txt_total_with_discount"
+        horizontalAlignment: TextInput.AlignHCenter
+        readOnly: true
+        text: amounts.popup.total
+        textSize: Theme.textTitle
+    }
+}
