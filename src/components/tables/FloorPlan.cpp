@@ -15,7 +15,9 @@ constexpr int lastTableType = 100;
 double pixels(const Value &field)
 {
     const double number = field.toNumber();
-    return std::isnan(number) ? 0 : std::clamp<double>(number, -PlanPicture::LongestSide, PlanPicture::LongestSide);
+    return std::isnan(number)
+               ? 0
+               : std::clamp<double>(number, -PlanPicture::LongestSide, PlanPicture::LongestSide);
 }
 
 Value orderOn(const Value &position_id, const Values &positions)
@@ -54,20 +56,22 @@ bool isOccupied(const PlanTable &table)
 
 QString priceOf(const PlanTable &table)
 {
-    return isOccupied(table) ? Localization::PrinterPrice(table.MatchingOrder["price"], 2, /*withSymbol=*/false)
-                             : QString();
+    return isOccupied(table)
+               ? Localization::PrinterPrice(table.MatchingOrder["price"], 2, /*withSymbol=*/false)
+               : QString();
 }
 
 } // namespace
 
 FloorPlan::FloorPlan()
-    : m_tables{{"positionId", &PlanTable::id},
-               {"title", &PlanTable::title},
-               {"namePlace", &PlanTable::namePlace},
-               {"area", &PlanTable::area},
-               {"price", &priceOf},
-               {"occupied", &isOccupied},
-               {"is_selected", [this](const PlanTable &table) { return table.id != 0 && table.id == m_selectedId; }}}
+    : m_tables{
+        {"positionId", &PlanTable::id},
+        {"title", &PlanTable::title},
+        {"namePlace", &PlanTable::namePlace},
+        {"area", &PlanTable::area},
+        {"price", &priceOf},
+        {"occupied", &isOccupied},
+        {"is_selected", [this](const PlanTable &table) { return table.id != 0 && table.id == m_selectedId; }}}
 {
 }
 

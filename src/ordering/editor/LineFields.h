@@ -4,7 +4,8 @@
 
 namespace qor::ordering {
 
-/// A number as the waiter sees and types it. What it shows is rounded, so it is read only once it has changed.
+/// A number as the waiter sees and types it. What it shows is rounded, so it is read only once it has
+/// changed.
 class NumberField {
 public:
     NumberField(QString shown, int readDecimals);

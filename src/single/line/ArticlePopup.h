@@ -7,7 +7,7 @@
 namespace qor {
 
 /// The editor of one line of the current order: `open<ArticlePopup>(line)`.
-class ArticlePopup : public Popup {
+class ArticlePopup : public qor::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main screen opens it.")

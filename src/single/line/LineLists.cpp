@@ -49,7 +49,8 @@ void LineLists::showComments()
     Values records;
     for (const QString &text : predefinedComments(m_edit.line()))
         records.emplace_back(Record{{"article_comment", text}});
-    m_comments.setRecords(records, [this](const Value &comment) { return m_edit.hasComment(textOf(comment)); });
+    m_comments.setRecords(records,
+                          [this](const Value &comment) { return m_edit.hasComment(textOf(comment)); });
     emit commentChanged();
 }
 

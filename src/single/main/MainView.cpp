@@ -6,9 +6,12 @@
 #include "services/peers/LocalNetEvent.h"
 #include "shell/QORRodod.h"
 #include "single/customer/CustomerPopup.h"
+#include "single/line/ArticlePopup.h"
 #include "single/messages/MessagePopup.h"
+#include "single/payment/PaymentPopup.h"
 #include "single/search/SearchPopup.h"
 #include "single/settings/Settings2View.h"
+#include "single/tables/TablesPopup.h"
 
 namespace qor {
 namespace {
@@ -86,7 +89,7 @@ void MainView::editLine()
     if (!require(line != nullptr))
         return;
     m_app.Vibrate(AppVars::SIGNAL_MINI);
-    return;
+    open<ArticlePopup>(line);
 }
 
 void MainView::deleteLine()
@@ -110,19 +113,19 @@ void MainView::chooseCustomer()
 void MainView::saveToTable()
 {
     if (require(hasLines()))
-        return;
+        push<TablesPopup, Transition::SlideLeft>(TablesPopup::Mode::Save);
 }
 
 void MainView::openTable()
 {
     if (require(!hasLines(), "!"))
-        return;
+        push<TablesPopup, Transition::SlideRight>(TablesPopup::Mode::Open);
 }
 
 void MainView::pay()
 {
     if (require(hasLines()))
-        return;
+        open<PaymentPopup>();
 }
 
 void MainView::readMessages()

@@ -7,7 +7,7 @@
 namespace qor {
 
 /// Pays the whole current order with one of the register's payment methods.
-class PaymentPopup : public Popup {
+class PaymentPopup : public qor::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main screen opens it.")

@@ -11,7 +11,7 @@
 namespace qor {
 
 /// The tables view: saves the current order onto a table, or opens the order that stands on one.
-class TablesPopup : public View {
+class TablesPopup : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

@@ -11,7 +11,7 @@ namespace qor {
 ///     push<ListItem_ArticleDetails>(draftOf(m_app, line, OpenedFrom::ArticlesTab));
 ///
 /// The line is always the order's own, never a copy.
-class ListItem_ArticleDetails : public View {
+class ListItem_ArticleDetails : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

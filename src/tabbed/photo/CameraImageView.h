@@ -3,11 +3,12 @@
 #include "components/navigation/View.h"
 
 #include <QImage>
+#include <QVariant>
 
 namespace qor {
 
 /// Lets the waiter drag a picture under a fixed frame, and saves the framed square.
-class CameraImageView : public View {
+class CameraImageView : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")

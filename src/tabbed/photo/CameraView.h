@@ -9,7 +9,7 @@ struct CameraResult;
 
 /// Runs one capture each time it is shown, and hands the picture to CameraImageView. When that screen pops
 /// with a result, it has given up, and this one leaves too.
-class CameraView : public View {
+class CameraView : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")
