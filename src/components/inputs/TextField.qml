@@ -11,6 +11,7 @@ Item {
     property string prompt
     // Shown above it.
     property string caption
+    property alias captionName: captionLabel.objectName
     // Shown below it, and turns its border red.
     property string error
     property string icon

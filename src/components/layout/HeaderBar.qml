@@ -7,6 +7,8 @@ Rectangle {
     id: bar
 
     property string title
+    // The title's objectName.
+    property string titleName: "title"
     property string subtitle
     // Before the title, where there is no back button.
     property string icon
@@ -46,7 +48,7 @@ Rectangle {
             Layout.fillWidth: true
 
             Label {
-                objectName: "title"
+                objectName: bar.titleName
                 width: parent.width
                 font.bold: true
                 font.pixelSize: bar.subtitle ? Theme.textLarge : Theme.textTitle

@@ -7,6 +7,7 @@ ModalLayer {
     id: frame
 
     property alias title: header.title
+    property alias titleName: header.titleName
     property alias subtitle: header.subtitle
     property alias icon: header.icon
     // Further buttons for the header.

@@ -9,30 +9,40 @@ Item {
 
     required property ArticlePopup popup
 
-    component Section: Loader {
+    // A Repeater stands in for a Loader, which in Qt 6.4 cannot make a bound component.
+    component Section: Item {
+        id: holder
+
         required property int section
+        property alias content: maker.delegate
 
         anchors.fill: parent
-        active: sections.popup.section === section
-        visible: active
+        visible: sections.popup.section === section
+
+        Repeater {
+            id: maker
+
+            model: sections.popup.section === holder.section ? 1 : 0
+            onItemAdded: (index, item) => item.anchors.fill = holder
+        }
     }
 
     Section {
         objectName: "cnt_basic"
         section: ArticlePopup.Basic
-        sourceComponent: LineAmounts { popup: sections.popup }
+        content: LineAmounts { popup: sections.popup }
     }
 
     Section {
         objectName: "cnt_comment"
         section: ArticlePopup.Comments
-        sourceComponent: LineComments { lists: sections.popup.lists }
+        content: LineComments { lists: sections.popup.lists }
     }
 
     Section {
         objectName: "cnt_modificator"
         section: ArticlePopup.Modifier
-        sourceComponent: SelectionList {
+        content: SelectionList {
             objectName: "list_mods"
             delegate: ModificatorItemRenderer {}
             emptyIcon: "alt_route"
@@ -44,7 +54,7 @@ Item {
     Section {
         objectName: "cnt_free_addons"
         section: ArticlePopup.FreeAddons
-        sourceComponent: SelectionList {
+        content: SelectionList {
             objectName: "list_free_addons"
             delegate: FreeAddonItemRenderer {}
             emptyIcon: "playlist_add"
@@ -56,7 +66,7 @@ Item {
     Section {
         objectName: "cnt_paid_addons"
         section: ArticlePopup.PaidAddons
-        sourceComponent: SelectionList {
+        content: SelectionList {
             objectName: "list_paid_addons"
             delegate: PaidAddonItemRenderer {}
             emptyIcon: "sell"
@@ -68,7 +78,7 @@ Item {
     Section {
         objectName: "cnt_walk"
         section: ArticlePopup.Course
-        sourceComponent: SelectionList {
+        content: SelectionList {
             objectName: "list_walks"
             delegate: WalksItemRenderer {}
             emptyIcon: "room_service"
