@@ -23,4 +23,11 @@ void MainScreenTest::openStoredOrder(int invoiceId)
     ASSERT_TRUE(disappears("MessageOverlay"));
 }
 
+void MainScreenTest::tapTheWaitAway()
+{
+    clock.advance(std::chrono::seconds(8));
+    tapBackdrop();
+    ASSERT_FALSE(isShown("MessageOverlay"));
+}
+
 } // namespace qor::test

@@ -20,6 +20,8 @@ public:
 
     /// Takes an order of the register as the tables view does, and waits until it is shown.
     void openStoredOrder(int invoiceId);
+    /// Waits until the overlay lets a tap close it, and taps.
+    void tapTheWaitAway();
 };
 
 } // namespace qor::test

@@ -1,0 +1,141 @@
+#include "single/main/MainScreenTest.h"
+
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+using standin::Fault;
+
+class PayingInThePopup : public MainScreenTest {
+protected:
+    static QString method(int id) { return "payment:" + QString::number(id); }
+
+    void startPaying(const demo::User &user = demo::Manager)
+    {
+        openSingleSet(user);
+        choosePrinter();
+        tap(tile(Espresso));
+        tap("btn_payment");
+    }
+
+    void choosePrinter() { app.printerSelected = app.printers.at(0).asRecord(); }
+
+    void expectOrderIntact()
+    {
+        EXPECT_EQ(lineNames(), QStringList{"Espresso"});
+        EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1U);
+    }
+};
+
+TEST_F(PayingInThePopup, AStoredOrderIsPaidByCard)
+{
+    openSingleSet();
+    choosePrinter();
+    openStoredOrder(demo::order::Waiters);
+    tap("btn_payment");
+    EXPECT_EQ(text("txt_total"), "Ukupno: 11,50 EUR");
+    EXPECT_EQ(text("txt_customer"), "Stranka: Studio Breza d.o.o.");
+    EXPECT_EQ(names("payment:*"), (QStringList{method(1), method(2), method(3), method(4), method(5)}));
+    EXPECT_EQ(text("btn_invoice"), "RAČUN\n" + text(method(demo::payment::Cash)));
+
+    tap(method(demo::payment::Card));
+    EXPECT_EQ(text("btn_invoice"), "RAČUN\nPlatna kartica");
+    screenshot("payment");
+    resize(1280, 800);
+    screenshot("payment-tablet");
+    tap("btn_invoice");
+
+    ASSERT_TRUE(disappears("PaymentPopup"));
+    ASSERT_EQ(standIn.invoices().size(), 1U);
+    EXPECT_EQ(standIn.invoices()[0].paymentId, demo::payment::Card);
+    EXPECT_EQ(standIn.invoices()[0].orderId, demo::order::Waiters);
+    EXPECT_EQ(standIn.invoices()[0].amount, 11.5);
+    EXPECT_EQ(lineNames(), QStringList());
+}
+
+TEST_F(PayingInThePopup, AWaiterGetsOnlyAllowedMethodsAndNeedsAPrinterAndForAnAccountACustomer)
+{
+    startPaying(demo::Waiter);
+    EXPECT_FALSE(names("payment:*").contains(method(demo::payment::OnTheHouse)));
+
+    tap(method(demo::payment::OnAccount));
+    tap("btn_invoice");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("selectCustomer.title"));
+    tapDialog();
+
+    app.printerSelected.reset();
+    tap(method(demo::payment::Cash));
+    tap("btn_invoice");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("selectPrinter.title"));
+    tapDialog();
+
+    EXPECT_TRUE(isShown("PaymentPopup"));
+    EXPECT_EQ(standIn.requestTypes(), QStringList());
+}
+
+TEST_F(PayingInThePopup, WithoutMethodsTheInvoiceButtonDoesNothing)
+{
+    standIn.venue().payments = List();
+    startPaying();
+    screenshot("payment-empty");
+
+    tap("btn_invoice");
+
+    EXPECT_FALSE(isShown("MessageOverlay"));
+    EXPECT_TRUE(isShown("PaymentPopup"));
+}
+
+TEST_F(PayingInThePopup, ARefusalClosesThePopupAndKeepsTheOrder)
+{
+    startPaying();
+    standIn.misbehave({.fault = Fault::ErrorCode, .type = "InvoicePosition"});
+
+    tap("btn_invoice");
+
+    ASSERT_TRUE(disappears("PaymentPopup"));
+    EXPECT_TRUE(isShown("MessageBox"));
+    expectOrderIntact();
+}
+
+TEST_F(PayingInThePopup, WhenTheRegisterIsGoneTheInvoiceCanBeSentAgain)
+{
+    startPaying();
+    tap(method(demo::payment::Card));
+    standIn.misbehave({Fault::Refuse});
+    tap("btn_invoice");
+    awaitEvent("Connection.ERROR");
+    tapTheWaitAway();
+    expectOrderIntact();
+
+    standIn.behave();
+    tap("btn_invoice");
+
+    ASSERT_TRUE(disappears("PaymentPopup"));
+    ASSERT_EQ(standIn.invoices().size(), 1U);
+    EXPECT_EQ(standIn.invoices()[0].paymentId, demo::payment::Card);
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+}
+
+TEST_F(PayingInThePopup, ADoubleTapPaysOnceAndALateSuccessSparesTheLinesAddedSince)
+{
+    startPaying();
+    standIn.misbehave({.fault = Fault::Hold, .type = "InvoicePosition"});
+    const QPointF button = bounds("btn_invoice").center();
+    tapPoint(button);
+    tapPoint(button);
+    ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+
+    tapTheWaitAway();
+    tapBackdrop();
+    tap(tile(Lager));
+    standIn.release();
+
+    EXPECT_TRUE(eventually([&] { return lineNames().size() == 1; }));
+    EXPECT_EQ(text("pos_total"), "3,50 EUR");
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,79 @@
+#include "single/tables/TablesPopupTest.h"
+
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using standin::Fault;
+
+class OpeningATable : public TablesPopupTest {
+protected:
+    OpeningATable() { openSingleSet(); }
+};
+
+TEST_F(OpeningATable, TheChosenOrderComesWithItsAddons)
+{
+    load("btn_open");
+    EXPECT_EQ(rowNames(), (QStringList{"S2 [Salon]", "T2 [Terrace]", "S8 [Salon]"}));
+    EXPECT_EQ(text(listRow(1) + "/priceLabel"), "11,50 EUR");
+    EXPECT_TRUE(text(listRow(1) + "/miscLabel").endsWith(" | Studio Breza d.o.o."));
+    EXPECT_EQ(text(listRow(1) + "/subLabel"), demo::Waiter.name);
+    EXPECT_FALSE(isShown("order_name") || isShown("btn_save"));
+    screenshot("tables-open");
+
+    tap("btn_open");
+    EXPECT_EQ(text("AlertMark"), "?");
+    tap(listRow(0));
+    EXPECT_EQ(text("btn_open"), "OTVORI sto\nS2 [Salon]");
+    finishWith("btn_open");
+
+    EXPECT_EQ(standIn.requestTypes(), (QStringList{"Positions", "PositionArticles", "OpenPosition"}));
+    EXPECT_EQ(standIn.last("OpenPosition")["invoice_id"], demo::order::Managers);
+    EXPECT_EQ(lineNames().size(), 2);
+    EXPECT_TRUE(text(row(1)).contains("Burger", Qt::CaseInsensitive));
+    EXPECT_TRUE(labelsIn(row(1)).join(' ').contains("+ Bacon"));
+    EXPECT_EQ(text("pos_total"), "20,10 EUR");
+}
+
+TEST_F(OpeningATable, ThePlaceholderIsKnownByWhatItIsAndNotByItsName)
+{
+    standIn.orders().clear();
+    load("btn_open");
+    tap(listRow(0));
+    EXPECT_EQ(text("btn_open"), "ODABERI sto");
+    finishWith("btn_open");
+    EXPECT_EQ(standIn.count("PositionArticles"), 0);
+
+    standin::placeOrder(standIn.venue(), {.userId = demo::Manager.id,
+                                          .lines = {{demo::article::Lager}},
+                                          .name = Lang::labels("order_list_none")});
+    load("btn_open");
+    tap(listRow(0));
+    finishWith("btn_open");
+    EXPECT_EQ(text("pos_total"), "3,50 EUR");
+}
+
+TEST_F(OpeningATable, ARefusalKeepsTheChoiceAndLeavingAbandonsAnOpening)
+{
+    load("btn_open");
+    tap(listRow(1));
+    standIn.misbehave({.fault = Fault::ErrorCode, .type = "OpenPosition"});
+    tap("btn_open");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("order_changed_on_pos.title"));
+    tapDialog();
+    EXPECT_EQ(text("btn_open"), "OTVORI sto\nT2 [Terrace]");
+
+    standIn.misbehave({.fault = Fault::Hold, .type = "PositionArticles"});
+    tap("btn_open");
+    ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+    finishWith("btn_cancel");
+    standIn.release();
+    awaitEvent("PositionArticles.COMPLETE");
+
+    EXPECT_FALSE(isShown("MessageOverlay"));
+    EXPECT_EQ(lineNames(), QStringList());
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,182 @@
+#include "single/tables/TablesPopupTest.h"
+
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+using standin::Fault;
+
+class SavingToATable : public TablesPopupTest {
+protected:
+    void startSaving(const demo::User &user = demo::Manager)
+    {
+        openSingleSet(user);
+        tap(tile(Espresso));
+        load("btn_save");
+    }
+
+    void expectOrderIntact()
+    {
+        EXPECT_EQ(currentView(), "TablesPopup");
+        EXPECT_EQ(app.OrderArticles.size(), 1U);
+        EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1U);
+    }
+};
+
+TEST_F(SavingToATable, AFreeTableOfAPlaceTakesTheOrderAndTheKitchenIsTold)
+{
+    startSaving();
+    EXPECT_EQ(standIn.requestTypes(), QStringList{"Positions"});
+    EXPECT_EQ(text("btn_save"), "ODABERI ili SNIMI na Novi Sto");
+    EXPECT_FALSE(isShown("btn_open"));
+    screenshot("tables-save");
+
+    load(place(demo::place::Terrace));
+    EXPECT_EQ(standIn.requestTypes().last(), "Tables");
+    EXPECT_EQ(rowNames().size(), 6);
+    tap(listRow(0));
+    EXPECT_EQ(text("order_name"), "T1 [Terrace]");
+    EXPECT_EQ(text("btn_save"), "SNIMI na sto\nT1 [Terrace]");
+    screenshot("tables-save-place");
+    finishWith("btn_save");
+
+    EXPECT_EQ(savedTo(), R"([21, "T1 [Terrace]", 0])");
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+    EXPECT_EQ(lineNames(), QStringList());
+}
+
+TEST_F(SavingToATable, ATypedNameReplacesTheChosenRowAndEnterSaves)
+{
+    startSaving();
+    tap(listRow(0));
+
+    fill("order_name", "Garden");
+    EXPECT_EQ(property("pos_tables_orders", "chosenIndex"), -1);
+    EXPECT_EQ(text("btn_save"), "SNIMI na sto\nGarden");
+    pressEnter();
+
+    ASSERT_TRUE(appears("MainView"));
+    EXPECT_EQ(savedTo(), R"([0, "Garden", 0])");
+}
+
+TEST_F(SavingToATable, ThePlaceholderIsNeverSavedOnto)
+{
+    standIn.orders().clear();
+    startSaving();
+    EXPECT_EQ(labelsIn(listRow(0)), QStringList{Lang::labels("order_list_none")});
+
+    tap(listRow(0));
+    EXPECT_EQ(text("btn_save"), "ODABERI ili SNIMI na Novi Sto");
+    screenshot("tables-empty");
+    finishWith("btn_save");
+
+    EXPECT_EQ(savedTo(), R"([0, "New table", 0])");
+}
+
+TEST_F(SavingToATable, AnotherWaitersTableCannotBeChosenWithoutTheRight)
+{
+    startSaving(demo::Waiter);
+    load(place(demo::place::Salon));
+    tap(listRow(0));
+
+    tap(listRow(1));
+    EXPECT_EQ(dialogTitle(), Lang::alerts("TABLE_take_over_user.title"));
+    tapDialog();
+    finishWith("btn_save");
+
+    EXPECT_EQ(savedTo(), R"([1, "S1 [Salon]", 0])");
+}
+
+TEST_F(SavingToATable, CancelLeavesAStoredOrderOnItsTableAndTheBackKeyDoesNotLeave)
+{
+    openSingleSet();
+    openStoredOrder(demo::order::Managers);
+    load("btn_save");
+    load(place(demo::place::Terrace));
+    tap(listRow(0));
+    pressBack();
+    finishWith("TablesPopup/btn_cancel");
+
+    load("btn_save");
+    EXPECT_EQ(text("btn_save"), "SNIMI na sto\nS2 [Salon]");
+    finishWith("btn_save");
+
+    EXPECT_EQ(savedTo(), R"([2, "S2 [Salon]", 801])");
+}
+
+TEST_F(SavingToATable, ASaveThatFailedIsToldAndCanBeRepeatedWithTheSameRequest)
+{
+    startSaving();
+    load(place(demo::place::Salon));
+    tap(listRow(2));
+
+    standIn.misbehave({.fault = Fault::ErrorCode, .type = "SavePosition", .code = 2});
+    tap("btn_save");
+    EXPECT_EQ(dialogMessage(), Lang::labels("error_order_store"));
+    tapDialog();
+    expectOrderIntact();
+    const QString first = describe(standIn.last("SavePosition"));
+
+    standIn.misbehave({.fault = Fault::ErrorCode, .type = "SavePosition", .code = 1});
+    tap("btn_save");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("order_changed_on_pos.title"));
+    tapDialog();
+    ASSERT_TRUE(disappears("_busy"));
+    EXPECT_EQ(standIn.count("Tables"), 2);
+    expectOrderIntact();
+
+    standIn.misbehave({Fault::Refuse});
+    tap("btn_save");
+    EXPECT_TRUE(eventually([&] { return text("MessageOverlay/message") == Lang::labels("error_order_store"); }));
+    tapTheWaitAway();
+    expectOrderIntact();
+
+    standIn.behave();
+    finishWith("btn_save");
+    EXPECT_EQ(describe(standIn.last("SavePosition")), first);
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+}
+
+TEST_F(SavingToATable, ADoubleTapSavesOnceAndALateSuccessSparesTheLinesAddedSince)
+{
+    startSaving();
+    standIn.misbehave({.fault = Fault::Hold, .type = "SavePosition"});
+    const QPointF button = bounds("btn_save").center();
+    tapPoint(button);
+    tapPoint(button);
+    ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+
+    tapTheWaitAway();
+    expectOrderIntact();
+    finishWith("btn_cancel");
+    tap(tile(Lager));
+    standIn.release();
+
+    EXPECT_TRUE(eventually([&] { return lineNames().size() == 1; }));
+    EXPECT_EQ(text("pos_total"), "3,50 EUR");
+    EXPECT_EQ(standIn.count("SavePosition"), 1);
+}
+
+TEST_F(SavingToATable, RowsThatCannotBeLoadedAreToldAndAPlaceTapTriesAgain)
+{
+    openSingleSet();
+    tap(tile(Espresso));
+    standIn.misbehave({Fault::Refuse});
+    tap("btn_save");
+    EXPECT_TRUE(
+        eventually([&] { return text("MessageOverlay/message") == Lang::labels("error_orders_retrieve"); }));
+    screenshot("tables-unreachable");
+    tapTheWaitAway();
+    EXPECT_TRUE(isShown("_busy"));
+    EXPECT_FALSE(isShown("pos_tables_orders"));
+
+    standIn.behave();
+    load("btn_all");
+
+    EXPECT_EQ(rowNames().size(), 3);
+}
+
+} // namespace
+} // namespace qor::test
