@@ -2,11 +2,7 @@
 
 #include "ordering/flows/Open.h"
 #include "ordering/order/LineActions.h"
-#include "ordering/order/LineEdit.h"
-#include "ordering/order/Totals.h"
 #include "services/dialogs/MessageOverlay.h"
-
-#include <map>
 
 namespace qor::test {
 namespace {
@@ -18,20 +14,6 @@ Value findBy(const Values &records, const char *key, const Value &value)
     if (found == records.end())
         throw std::runtime_error(std::string("no record with that ") + key);
     return *found;
-}
-
-QString formOf(const Article &line)
-{
-    QStringList marks = ordering::commentLines(line.comment);
-    if (!line.modificator_name.isEmpty())
-        marks.append("& " + line.modificator_name.str());
-    for (const Values &addons : {line.free_addons, line.paid_addons}) {
-        for (const Value &addon : addons)
-            marks.append("+ " + addon["article_name"].toString());
-    }
-    if (line.walk_id != 0)
-        marks.append("course " + QString::number(line.walk_id));
-    return line.article_name.str() + (marks.isEmpty() ? QString() : " [" + marks.join(", ") + u']');
 }
 
 } // namespace
@@ -78,28 +60,6 @@ void OrderingTest::tapTheWaitAway()
     clock.advance(std::chrono::seconds(8));
     MessageOverlay::instance().tap();
     ASSERT_FALSE(MessageOverlay::IsVisible());
-}
-
-QString OrderingTest::lines() const
-{
-    QStringList texts;
-    for (const Line &line : app.OrderArticles)
-        texts.append(numbers::toText(line->qty) + u' ' + formOf(*line));
-    return texts.join(", ");
-}
-
-QString OrderingTest::pending() const
-{
-    std::map<QString, double> sums;
-    for (const Article &entry : app._BONProcessor.ArticlesChanged)
-        sums[formOf(entry)] += entry.qty;
-
-    QStringList texts;
-    for (const auto &[form, sum] : sums) {
-        if (const double qty = ordering::roundedQuantity(sum); qty != 0)
-            texts.append(numbers::toText(qty) + u' ' + form);
-    }
-    return texts.join("; ");
 }
 
 QString OrderingTest::dialogTitle()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixtures/OrderTexts.h"
 #include "fixtures/TerminalTest.h"
 #include "ordering/flows/PaymentMethods.h"
 
@@ -21,11 +22,8 @@ protected:
     /// Waits until the register holds a reply back, then taps the wait away as an impatient waiter does.
     void tapTheWaitAway();
 
-    /// "2 Espresso, 1 Lager" for the order's lines.
-    QString lines() const;
-    /// The pending entries, summed by form and sorted: "-2 Lager; 2 Lager [Cold]". Empty when they cancel
-    /// out.
-    QString pending() const;
+    QString lines() const { return linesOf(app); }
+    QString pending() const { return pendingOf(app); }
     static QString dialogTitle();
 };
 

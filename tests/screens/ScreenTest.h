@@ -25,7 +25,7 @@ namespace qor::test {
 /// left. Whatever needs an item waits for it and scrolls to it; if it does not come, the test ends there.
 class ScreenTest : public TerminalTest {
 public:
-    explicit ScreenTest(standin::Venue venue = demo::venue());
+    explicit ScreenTest(standin::Venue venue = demoVenue());
     ~ScreenTest() override;
 
     /// Logs in, up to the set's first screen.

@@ -15,7 +15,7 @@ ScrollColumn {
         Layout.preferredWidth: 168
     }
 
-    padding: Theme.gapSmall
+    padding: 0
     spacing: Theme.gapLarge
 
     RowLayout {

@@ -6,7 +6,6 @@ namespace qor::test {
 namespace {
 
 using namespace demo::article;
-using standin::Fault;
 
 class PayingInThePopup : public MainScreenTest {
 protected:

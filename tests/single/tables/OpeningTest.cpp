@@ -5,8 +5,6 @@
 namespace qor::test {
 namespace {
 
-using standin::Fault;
-
 class OpeningATable : public TablesPopupTest {
 protected:
     OpeningATable() { openSingleSet(); }

@@ -6,7 +6,6 @@ namespace qor::test {
 namespace {
 
 using namespace demo::article;
-using standin::Fault;
 
 class SavingToATable : public TablesPopupTest {
 protected:
@@ -129,7 +128,8 @@ TEST_F(SavingToATable, ASaveThatFailedIsToldAndCanBeRepeatedWithTheSameRequest)
 
     standIn.misbehave({Fault::Refuse});
     tap("btn_save");
-    EXPECT_TRUE(eventually([&] { return text("MessageOverlay/message") == Lang::labels("error_order_store"); }));
+    EXPECT_TRUE(
+        eventually([&] { return text("MessageOverlay/message") == Lang::labels("error_order_store"); }));
     tapTheWaitAway();
     expectOrderIntact();
 

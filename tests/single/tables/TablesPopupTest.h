@@ -30,8 +30,8 @@ protected:
     QString savedTo()
     {
         const Value sent = standIn.last("SavePosition");
-        return describe(Array{sent["position_id"], sent["position"]["name"],
-                              sent["position"]["selected_invoice_id"]});
+        return describe(
+            Array{sent["position_id"], sent["position"]["name"], sent["position"]["selected_invoice_id"]});
     }
 };
 
