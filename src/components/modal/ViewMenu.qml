@@ -8,6 +8,8 @@ Sheet {
 
     // Of {name, label, styleName}, as menuItem() makes them.
     property var items: []
+    // The indexes of the items that no longer respond.
+    property var spent: []
     readonly property var styles: ({
         CLIENTButton: { icon: "person", tint: Theme.info },
         YESButton: { icon: "call_split", tint: Theme.accent },
@@ -30,6 +32,7 @@ Sheet {
         readonly property var look: menu.styles[styleName] ?? { icon: "chevron_right", tint: Theme.text }
 
         objectName: modelData.name
+        enabled: !menu.spent.includes(index)
         icon: look.icon
         text: modelData.label
         tint: look.tint

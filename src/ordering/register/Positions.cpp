@@ -139,6 +139,14 @@ Record placeholderPosition(const QString &name, const Value &invoice_status)
     return row;
 }
 
+Values ordersOfRegister(Values positions)
+{
+    std::erase_if(positions, [](const Value &row) {
+        return row["registration_app_uid"].toText() != Text(AppVars::server_IUID);
+    });
+    return positions;
+}
+
 Lines withSubLinesAttached(const Lines &rows)
 {
     Lines lines;

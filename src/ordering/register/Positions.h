@@ -33,6 +33,9 @@ Values tablesOfPlace(const Values &positions, int place_id);
 /// The row that stands in an empty list. A screen knows it by its identity, never by its name.
 Record placeholderPosition(const QString &name, const Value &invoice_status = {});
 
+/// The orders that the register itself has taken or stored, as opposed to those of other devices.
+Values ordersOfRegister(Values positions);
+
 /// The main lines of a stored order, each with its add-ons and modifier hung under it.
 Lines withSubLinesAttached(const Lines &rows);
 

@@ -1,11 +1,68 @@
 #include "tabbed/articles/GroupsView.h"
 
+#include "ordering/flows/Cancel.h"
+#include "ordering/order/LineActions.h"
+#include "shell/QORRodod.h"
+#include "tabbed/editor/ListItem_ArticleDetails.h"
+#include "tabbed/order/OrderDetailView.h"
+#include "tabbed/shared/TapZone.h"
+
 namespace qor {
 
 GroupsView::GroupsView(QORRodod &app)
     : View(app)
+    , m_picker(app)
+    , m_order(app)
 {
+}
+
+void GroupsView::activate()
+{
+    dropEmptiedOrder();
     logShown();
+    connect(&m_order, &OrderSummary::changed, this, &GroupsView::showLines);
+    showLines();
+}
+
+void GroupsView::addArticle(int row)
+{
+    const Value *article = m_picker.article(row);
+    if (!article)
+        return;
+    m_app.Vibrate(AppVars::SIGNAL_UP);
+    const Line line = ordering::addOrMergeLine(m_app, article->asRecord());
+    emit lineAdded(int(std::ranges::find(m_lines.rows(), line) - m_lines.rows().begin()));
+}
+
+void GroupsView::tapLine(int row, double fromRight)
+{
+    const Line line = m_lines.line(row);
+    if (!line)
+        return;
+    switch (tapZoneAt(fromRight)) {
+    case TapZone::Decrease:
+        ordering::decreaseLine(m_app, line);
+        return dropEmptiedOrder();
+    case TapZone::Increase:
+        return ordering::increaseLine(m_app, line);
+    case TapZone::Open:
+        return push<ListItem_ArticleDetails>(draftOf(m_app, line, OpenedFrom::ArticlesTab));
+    }
+}
+
+void GroupsView::openOrder()
+{
+    push<OrderDetailView>();
+}
+
+void GroupsView::showLines()
+{
+    m_lines.setRows(m_app.OrderArticles);
+}
+
+void GroupsView::dropEmptiedOrder()
+{
+    keep(ordering::dropEmptiedOrder(m_app, ordering::Header::Keep));
 }
 
 } // namespace qor

@@ -1,17 +1,44 @@
 #pragma once
 
 #include "components/navigation/View.h"
+#include "components/rows/OrderLineModel.h"
+#include "tabbed/articles/ArticlePicker.h"
+#include "tabbed/shared/OrderSummary.h"
 
 namespace qor {
 
 /// The articles tab, on which the waiter composes the current order.
-class GroupsView : public View {
+class GroupsView : public qor::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")
+    Q_PROPERTY(qor::ArticlePicker *picker READ picker CONSTANT)
+    Q_PROPERTY(qor::ListModel *lines READ lines CONSTANT)
+    Q_PROPERTY(qor::OrderSummary *order READ order CONSTANT)
 
 public:
     explicit GroupsView(QORRodod &app);
+
+    ArticlePicker *picker() { return &m_picker; }
+    ListModel *lines() { return &m_lines; }
+    OrderSummary *order() { return &m_order; }
+
+    Q_INVOKABLE void addArticle(int row);
+    Q_INVOKABLE void tapLine(int row, double fromRight);
+    Q_INVOKABLE void openOrder();
+
+signals:
+    /// The row of the line that an article tap has made or grown.
+    void lineAdded(int row);
+
+private:
+    void activate() override;
+    void showLines();
+    void dropEmptiedOrder();
+
+    ArticlePicker m_picker;
+    OrderLineModel m_lines;
+    OrderSummary m_order;
 };
 
 } // namespace qor

@@ -1,0 +1,30 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qor.Components
+
+// A light list of order lines with their prices; its model is an OrderLineModel. Rows are named "line:0"...
+ScrollList {
+    id: list
+
+    property bool allowsRododShortcuts: true
+    property int selectedRow: -1
+
+    signal lineTapped(int row, real fromRight)
+
+    delegate: ArticleOrderItemRenderer {
+        required property int index
+
+        objectName: "line:" + index
+        allowsRododShortcuts: list.allowsRododShortcuts
+        selected: index === list.selectedRow
+        showPrices: true
+        onTapped: x => list.lineTapped(index, width - x)
+    }
+
+    Rectangle {
+        parent: list
+        anchors.fill: parent
+        z: -1
+        color: Theme.paperPressed
+    }
+}

@@ -1,0 +1,87 @@
+#include "tabbed/order/SplitSide.h"
+
+#include "model/formats/Localization.h"
+#include "ordering/order/Totals.h"
+#include "services/dialogs/MessageBox.h"
+#include "services/language/Lang.h"
+#include "tabbed/order/NumberPrompt.h"
+
+#include <algorithm>
+
+namespace qor {
+
+SplitSide::SplitSide(ordering::Side side)
+    : m_side(side)
+{
+}
+
+void SplitSide::setBill(ordering::SplitBill *bill)
+{
+    m_bill = bill;
+    m_question.cancel();
+    m_refusal.cancel();
+    refresh();
+}
+
+void SplitSide::refresh()
+{
+    m_lines.setRows(m_bill ? m_bill->lines(m_side) : Lines());
+    select(selectedRow());
+}
+
+int SplitSide::selectedRow() const
+{
+    const auto found = std::ranges::find(m_lines.rows(), m_selected);
+    return found == m_lines.rows().end() ? -1 : int(found - m_lines.rows().begin());
+}
+
+void SplitSide::select(int row)
+{
+    m_selected = m_lines.line(row);
+    emit changed();
+}
+
+QString SplitSide::total() const
+{
+    return Localization::PrinterPrice(ordering::totalOf(m_lines.rows()));
+}
+
+void SplitSide::transferOne()
+{
+    if (!m_selected)
+        return;
+    m_bill->transferOne(*m_selected, m_side);
+    emit transferred();
+}
+
+void SplitSide::TransferDialog()
+{
+    if (!m_selected)
+        return;
+    const QString title = aboutSelected(Lang::alerts("split_transfer_start.title"));
+    const QString qty = numbers::toText(m_selected->qty);
+    m_question = askForNumber({MessageBox::MB_OKCANCEL, title, title + qty, qty},
+                              [this](const QString &typed) { transferTyped(typed); });
+}
+
+void SplitSide::transferAll()
+{
+    MessageBox::alert("comming_soon", MessageBox::MB_INFO);
+}
+
+void SplitSide::transferTyped(const QString &typed)
+{
+    if (m_bill->TransferQuantity(*m_selected, Localization::DatabaseDecimal(typed, 2), m_side))
+        return emit transferred();
+    const QString refusal = aboutSelected(Lang::alerts("split_transfer_too_big.title"));
+    m_refusal = MessageBox::show(MessageBox::MB_OK, refusal, refusal, {}, MessageBox::MB_CRIT).onOk([this] {
+        TransferDialog();
+    });
+}
+
+QString SplitSide::aboutSelected(QString text) const
+{
+    return text.replace("##ARTICLE##", m_selected->article_name);
+}
+
+} // namespace qor

@@ -1,0 +1,91 @@
+import QtQuick
+import Qor.Components
+import Qor.Tabbed
+
+Page {
+    id: page
+
+    required property RemoteOrderDetailView view
+
+    color: details.heading.color
+
+    HeaderBar {
+        id: bar
+
+        width: parent.width
+        backIcon: "close"
+        backName: "close"
+        backText: Lang.buttons["close.label"]
+        title: details.heading.title
+        titleName: "mytitle"
+        onBack: page.view.back()
+    }
+
+    OrderDetails {
+        id: details
+
+        anchors.top: bar.bottom
+        width: parent.width
+        heading: page.view.heading
+    }
+
+    OrderLineList {
+        id: lines
+
+        objectName: "artList"
+        anchors { top: details.bottom; bottom: operations.top; bottomMargin: Theme.gap }
+        width: parent.width
+        allowsRododShortcuts: false
+        model: page.view.lines
+        visible: page.view.loaded
+
+        Accessible.name: Lang.buttons["order.label"]
+    }
+
+    EmptyState {
+        anchors.fill: lines
+        icon: "receipt_long"
+        light: true
+        text: Lang.labels["no_articles_to_show"]
+        visible: page.view.loaded && lines.count === 0
+    }
+
+    BusyIndicator {
+        objectName: "loading"
+        anchors.centerIn: lines
+        color: Theme.textOn(page.color)
+        visible: !page.view.loaded
+    }
+
+    OrderOperations {
+        id: operations
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        enabled: page.view.loaded
+        mainIcon: "edit_note"
+        mainName: "open"
+        mainText: Lang.buttons["open.label"]
+        total: page.view.total
+        onMainWanted: page.view.takeOver()
+        onMenuWanted: orderMenu.open()
+        onPaymentWanted: paymentMenu.open()
+    }
+
+    ViewMenu {
+        id: orderMenu
+
+        items: page.view.orderMenu
+        title: Lang.buttons["with_order.label"]
+        onChosen: page.view.chooseCustomer()
+    }
+
+    ViewMenu {
+        id: paymentMenu
+
+        items: page.view.payments
+        spent: page.view.spentPayments
+        title: Lang.labels["payment"] + ": " + page.view.total
+        onChosen: index => page.view.pay(index)
+    }
+}

@@ -1,0 +1,35 @@
+#include "tabbed/shared/OrderHeading.h"
+
+#include "components/theme/Colors.h"
+#include "model/order/Order.h"
+#include "model/state/AppVars.h"
+#include "services/language/Lang.h"
+#include "shell/lookups/CustomerProvider.h"
+
+namespace qor {
+namespace {
+
+constexpr unsigned localOrderColor = 0xA7C5EF;
+
+} // namespace
+
+OrderHeading OrderHeading::of(const Order &order)
+{
+    const QString client = CustomerProvider::CustomerDetails(order.customer_id)["customer_name"].toString();
+    if (order.isLocalOrder)
+        return {.title = Lang::titles("order_edit_new"), .color = rgb(localOrderColor), .client = client};
+    return {.title = Lang::titles("order_edit"),
+            .color = rgb(order.color),
+            .name = order.name.str() == AppVars::SafeString ? QString() : order.name.str(),
+            .detail = order.user_name.str() + " - " + order.timestamp.str(),
+            .client = client};
+}
+
+OrderHeading OrderHeading::ofPosition(const Record &position)
+{
+    OrderHeading heading = of(Order::fromPosition(position));
+    heading.title = Lang::titles("order_view");
+    return heading;
+}
+
+} // namespace qor

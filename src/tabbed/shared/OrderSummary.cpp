@@ -1,0 +1,47 @@
+#include "tabbed/shared/OrderSummary.h"
+
+#include "components/theme/Colors.h"
+#include "model/formats/Localization.h"
+#include "ordering/order/CurrentOrder.h"
+#include "ordering/order/Totals.h"
+#include "services/language/Lang.h"
+#include "shell/QORRodod.h"
+
+namespace qor {
+namespace {
+
+constexpr unsigned localOrderColor = 0xA8C6EE;
+
+} // namespace
+
+OrderSummary::OrderSummary(QORRodod &app)
+    : m_app(app)
+    , m_changes(ordering::onOrderChanged(app, [this] { emit changed(); }))
+    , m_resets(app.on(QORRodod::POS_RESET, [this](const Event &) { emit changed(); }))
+{
+}
+
+bool OrderSummary::hasLines() const
+{
+    return !m_app.OrderArticles.empty();
+}
+
+QString OrderSummary::label() const
+{
+    if (!hasLines())
+        return {};
+    return (m_app.OrderDetails.isLocalOrder ? "N " : "O ") + Lang::buttons("order.label") + ": "
+           + Localization::LocalDecimal(ordering::quantityOf(m_app.OrderArticles), 1);
+}
+
+QString OrderSummary::styleName() const
+{
+    return m_app.OrderDetails.isLocalOrder ? "order_new" : "order_opened";
+}
+
+QColor OrderSummary::color() const
+{
+    return rgb(m_app.OrderDetails.isLocalOrder ? localOrderColor : m_app.OrderDetails.color);
+}
+
+} // namespace qor
