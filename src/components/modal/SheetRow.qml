@@ -10,6 +10,7 @@ Pressable {
 
     width: ListView.view ? ListView.view.width : 0
     height: Theme.barHeight
+    opacity: enabled ? 1 : 0.4
 
     Rectangle {
         anchors.fill: parent

@@ -20,7 +20,7 @@ void GroupsView::activate()
 {
     dropEmptiedOrder();
     logShown();
-    connect(&m_order, &OrderSummary::changed, this, &GroupsView::showLines);
+    connect(&m_order, &OrderButtonState::changed, this, &GroupsView::showLines);
     showLines();
 }
 

@@ -3,7 +3,7 @@
 #include "components/navigation/View.h"
 #include "components/rows/OrderLineModel.h"
 #include "tabbed/articles/ArticlePicker.h"
-#include "tabbed/shared/OrderSummary.h"
+#include "tabbed/shared/OrderButtonState.h"
 
 namespace qor {
 
@@ -14,14 +14,14 @@ class GroupsView : public qor::View {
     QML_UNCREATABLE("The navigator makes it.")
     Q_PROPERTY(qor::ArticlePicker *picker READ picker CONSTANT)
     Q_PROPERTY(qor::ListModel *lines READ lines CONSTANT)
-    Q_PROPERTY(qor::OrderSummary *order READ order CONSTANT)
+    Q_PROPERTY(qor::OrderButtonState *order READ order CONSTANT)
 
 public:
     explicit GroupsView(QORRodod &app);
 
     ArticlePicker *picker() { return &m_picker; }
     ListModel *lines() { return &m_lines; }
-    OrderSummary *order() { return &m_order; }
+    OrderButtonState *order() { return &m_order; }
 
     Q_INVOKABLE void addArticle(int row);
     Q_INVOKABLE void tapLine(int row, double fromRight);
@@ -38,7 +38,7 @@ private:
 
     ArticlePicker m_picker;
     OrderLineModel m_lines;
-    OrderSummary m_order;
+    OrderButtonState m_order;
 };
 
 } // namespace qor

@@ -37,29 +37,29 @@ Page {
         heading: page.view.heading
     }
 
-    Loader {
+    Item {
         anchors { top: details.bottom; bottom: parent.bottom }
         width: parent.width
-        sourceComponent: page.view.isSplit ? splitMode : normalMode
-    }
-
-    Component {
-        id: normalMode
 
         WholeOrder {
+            anchors.fill: parent
             view: page.view
+            visible: !page.view.isSplit
             onMenuWanted: orderMenu.open()
             onPaymentWanted: leftMenu.open()
         }
-    }
 
-    Component {
-        id: splitMode
+        // Made only when it is wanted, which keeps the screen quick to open.
+        Repeater {
+            model: page.view.isSplit ? 1 : 0
 
-        SplitOrder {
-            view: page.view
-            onLeftPaymentWanted: leftMenu.open()
-            onRightPaymentWanted: rightMenu.open()
+            SplitOrder {
+                width: page.width
+                height: page.height - details.y - details.height
+                view: page.view
+                onLeftPaymentWanted: leftMenu.open()
+                onRightPaymentWanted: rightMenu.open()
+            }
         }
     }
 

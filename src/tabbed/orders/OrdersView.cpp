@@ -4,7 +4,7 @@
 #include "ordering/search/SearchPattern.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
-#include "services/store/UserFlags.h"
+#include "services/store/StoreUserFlag.h"
 #include "tabbed/order/OrderDetailView.h"
 #include "tabbed/orders/RemoteOrderDetailView.h"
 

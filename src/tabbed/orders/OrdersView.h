@@ -3,7 +3,7 @@
 #include "components/navigation/View.h"
 #include "components/rows/PositionModel.h"
 #include "ordering/settings/OwnOrders.h"
-#include "tabbed/shared/OrderSummary.h"
+#include "tabbed/shared/OrderButtonState.h"
 
 namespace qor {
 
@@ -13,7 +13,7 @@ class OrdersView : public qor::View {
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes it.")
     Q_PROPERTY(qor::ListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(qor::OrderSummary *order READ order CONSTANT)
+    Q_PROPERTY(qor::OrderButtonState *order READ order CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY changed)
@@ -25,7 +25,7 @@ public:
     explicit OrdersView(QORRodod &app);
 
     ListModel *rows() { return &m_rows; }
-    OrderSummary *order() { return &m_order; }
+    OrderButtonState *order() { return &m_order; }
     QString title() const;
     QString search() const { return m_search; }
     void setSearch(const QString &text);
@@ -49,7 +49,7 @@ private:
     void filter();
 
     PositionModel m_rows;
-    OrderSummary m_order;
+    OrderButtonState m_order;
     ordering::OwnOrders m_ownOrders;
     Values m_loaded;
     QString m_search;

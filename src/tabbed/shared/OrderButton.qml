@@ -4,7 +4,7 @@ import Qor.Tabbed
 
 // Leads to the order screen while the current order has lines.
 ActionButton {
-    required property OrderSummary summary
+    required property OrderButtonState summary
     readonly property string styleName: summary.styleName
 
     objectName: "btn_order"

@@ -1,4 +1,4 @@
-#include "tabbed/shared/OrderSummary.h"
+#include "tabbed/shared/OrderButtonState.h"
 
 #include "components/theme/Colors.h"
 #include "model/formats/Localization.h"
@@ -14,19 +14,19 @@ constexpr unsigned localOrderColor = 0xA8C6EE;
 
 } // namespace
 
-OrderSummary::OrderSummary(QORRodod &app)
+OrderButtonState::OrderButtonState(QORRodod &app)
     : m_app(app)
     , m_changes(ordering::onOrderChanged(app, [this] { emit changed(); }))
     , m_resets(app.on(QORRodod::POS_RESET, [this](const Event &) { emit changed(); }))
 {
 }
 
-bool OrderSummary::hasLines() const
+bool OrderButtonState::hasLines() const
 {
     return !m_app.OrderArticles.empty();
 }
 
-QString OrderSummary::label() const
+QString OrderButtonState::label() const
 {
     if (!hasLines())
         return {};
@@ -34,12 +34,12 @@ QString OrderSummary::label() const
            + Localization::LocalDecimal(ordering::quantityOf(m_app.OrderArticles), 1);
 }
 
-QString OrderSummary::styleName() const
+QString OrderButtonState::styleName() const
 {
     return m_app.OrderDetails.isLocalOrder ? "order_new" : "order_opened";
 }
 
-QColor OrderSummary::color() const
+QColor OrderButtonState::color() const
 {
     return rgb(m_app.OrderDetails.isLocalOrder ? localOrderColor : m_app.OrderDetails.color);
 }

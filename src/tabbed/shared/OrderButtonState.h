@@ -11,7 +11,7 @@ namespace qor {
 class QORRodod;
 
 /// What an OrderButton shows of the current order. It follows the order by itself.
-class OrderSummary : public QObject {
+class OrderButtonState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Its screen makes it.")
@@ -21,7 +21,7 @@ class OrderSummary : public QObject {
     Q_PROPERTY(QColor color READ color NOTIFY changed)
 
 public:
-    explicit OrderSummary(QORRodod &app);
+    explicit OrderButtonState(QORRodod &app);
 
     bool hasLines() const;
     /// "N Order: 3,5" for a local order, with "O" for an opened one; empty without lines.

@@ -1,0 +1,112 @@
+#include "tabbed/TabbedTest.h"
+
+#include "model/state/UserFlags.h"
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+
+using ArticlesTab = TabbedTest;
+
+TEST_F(ArticlesTab, ShowsTheMostUsedAGroupOrWhatThePatternFinds)
+{
+    openTabbedSet();
+    screenshot("tabbed-articles-empty");
+    EXPECT_TRUE(isShown("ordListHelp"));
+    EXPECT_FALSE(isShown("btn_order"));
+    tap("group:" + QString::number(demo::group::Beer));
+    EXPECT_EQ(texts("artList/article:*/label").first(), "Lager");
+
+    const struct {
+        const char *typed;
+        QStringList found;
+    } cases[] = {
+        {"^ESP.*o$", {"Espresso"}},       {"c.oissant", {"Croissant", "Almond croissant"}},
+        {"3830000007010", {"Croissant"}}, {"(lag", {}},
+        {"(.*)*(.*)*\\1\\2#", {}},
+    };
+    for (const auto &[typed, found] : cases) {
+        fill("search", typed);
+        EXPECT_EQ(texts("artList/article:*/label"), found) << typed;
+    }
+    pressEnter();
+    EXPECT_EQ(text("search"), "");
+    EXPECT_EQ(texts("artList/article:*/label").first(), "Lager");
+}
+
+TEST_F(ArticlesTab, TheTapZonesEndAt85And175FromTheRightEdge)
+{
+    openTabbedSet();
+    add(Lager);
+    for (const auto &[distance, label] : {std::pair{174, "2× Lager"}, {85, "3× Lager"}, {84, "2× Lager"}}) {
+        tapFromRight("ordList/line:0", distance);
+        EXPECT_EQ(text("ordList/line:0/label"), label) << distance;
+    }
+    EXPECT_EQ(text("ordList/line:0/price"), "7,00 EUR");
+    EXPECT_EQ(text("btn_order"), "N Order: 2,0");
+    EXPECT_EQ(device.vibrations.last(), AppVars::SIGNAL_DOWN);
+
+    tapFromRight("ordList/line:0", 175);
+    EXPECT_EQ(currentView(), "ListItem_ArticleDetails");
+}
+
+TEST_F(ArticlesTab, ATapMergesOnlyForAWaiterWhoHasChosenThat)
+{
+    openTabbedSet();
+    add(Espresso);
+    add(Espresso);
+    UserFlags::set(UserFlag::articlesMerge, true);
+    add(Lager);
+    add(Espresso);
+    screenshot("tabbed-articles");
+
+    EXPECT_EQ(texts("ordList/line:*/label"), QStringList({"1× Lager", "2× Espresso", "1× Espresso"}));
+}
+
+TEST_F(ArticlesTab, AStoredRowShowsFractionsAndItsPresentTotal)
+{
+    Record row = standIn.venue().order(demo::order::Waiters)->rows[0].asRecord();
+    row.set("quantity", 2.5);
+    row.set("discount", 12.5);
+    row.set("comment", "Hot\nNo foam\n");
+    openTabbedSet();
+    openOrder("T2");
+
+    EXPECT_EQ(text("ordList/line:0/label"), "2,5× Cappuccino");
+    EXPECT_EQ(text("ordList/line:0/message"), "-12,5% (Hot, No foam)");
+    EXPECT_EQ(text("ordList/line:0/price"), "5,25 EUR");
+    EXPECT_EQ(text("btn_order"), "O Order: 4,5");
+}
+
+TEST_F(ArticlesTab, TheLastMinusDropsALocalOrderAndCancelsAnOpenedOne)
+{
+    openTabbedSet();
+    add(Espresso);
+    tapMinus("ordList/line:0");
+    EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
+
+    openOrder("T2");
+    while (isShown("ordList"))
+        tapMinus("ordList/line:0");
+    ASSERT_TRUE(eventually([this] { return app.OrderDetails.isLocalOrder; }));
+
+    EXPECT_EQ(standIn.count("CancelPosition"), 1);
+    EXPECT_EQ(changesIn("CancelPosition"), "-2 Cappuccino, -1 Croissant, -1 Cheesecake");
+    add(Espresso);
+    EXPECT_EQ(text("btn_order"), "N Order: 1,0");
+}
+
+TEST_F(ArticlesTab, AWaiterWithoutTheRightCannotLowerAStoredLine)
+{
+    openTabbedSet(demo::Waiter);
+    openOrder("T2");
+    tapMinus("ordList/line:0");
+
+    EXPECT_EQ(dialogTitle(), Lang::alerts("TABLE_article_remove_affects_bon.title"));
+    EXPECT_EQ(text("ordList/line:0/label"), "2× Cappuccino");
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,135 @@
+#include "tabbed/TabbedTest.h"
+
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+
+class OrderScreen : public TabbedTest {
+protected:
+    void compose(std::initializer_list<int> articles, const demo::User &user = demo::Manager)
+    {
+        openTabbedSet(user);
+        choosePrinter();
+        for (const int article : articles)
+            add(article);
+        tap("btn_order");
+    }
+
+    void payInCash()
+    {
+        tap("checkout");
+        tap("ViewMenu/PAY:1");
+    }
+};
+
+TEST_F(OrderScreen, ADiscountIsHeldToTheLimitAndShowsInEveryRow)
+{
+    compose({Lager, Burger}, demo::Waiter);
+    EXPECT_FALSE(isShown("TabBar"));
+    const struct {
+        const char *typed, *label, *lager, *total;
+    } cases[] = {{"150", "-10%", "3,15 EUR", "13,86 EUR"}, {"-5", "Discount", "3,50 EUR", "15,40 EUR"}};
+    for (const auto &[typed, label, lager, total] : cases) {
+        tap("dis");
+        type(typed);
+        tapDialog();
+        EXPECT_EQ(text("dis"), label);
+        EXPECT_EQ(text("artList/line:1/price"), lager);
+        EXPECT_EQ(text("total"), total);
+    }
+    EXPECT_EQ(app.OrderDetails.discount, 0);
+}
+
+TEST_F(OrderScreen, PaysTheWholeOrderOnceForADoubleTap)
+{
+    compose({Lager, Espresso, Burger});
+    tapPlus("artList/line:2");
+    screenshot("tabbed-order");
+    tap("checkout");
+    screenshot("tabbed-payment-menu");
+    EXPECT_EQ(names("ViewMenu/PAY:*").size(), 4);
+
+    standIn.misbehave({Fault::Hold});
+    const QPointF cash = bounds("ViewMenu/PAY:1").center();
+    tapPoint(cash);
+    tapPoint(cash);
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    standIn.release();
+    awaitView("GroupsView");
+
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+    EXPECT_EQ(standIn.last("InvoicePosition")["price"], "20.5");
+    EXPECT_EQ(changesIn("InvoicePosition"), "2 Lager, 1 Espresso, 1 Lipa burger");
+    EXPECT_TRUE(isShown("ordListHelp"));
+}
+
+TEST_F(OrderScreen, AFailedPaymentKeepsTheKitchensEntriesForTheNextTry)
+{
+    compose({Lager});
+    standIn.misbehave({.fault = Fault::ErrorCode, .code = 2});
+    payInCash();
+    awaitView("GroupsView");
+    tapDialog();
+
+    tap("btn_order");
+    payInCash();
+    awaitView("GroupsView");
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
+}
+
+TEST_F(OrderScreen, ALatePaymentTakesItsLinesAfterTheWaiterHasLeft)
+{
+    compose({Lager});
+    standIn.misbehave({Fault::Hold});
+    payInCash();
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    clock.advance(std::chrono::seconds(8));
+    tap("MessageOverlay");
+    tap("close");
+    add(Espresso);
+
+    standIn.release();
+    EXPECT_TRUE(eventually([this] { return texts("ordList/line:*/label") == QStringList{"1× Espresso"}; }));
+}
+
+TEST_F(OrderScreen, DiscardingNeedsTheRightAndTellsTheRegisterOfAnOpenedOrder)
+{
+    standIn.venue().setPermission(demo::Manager.id, "TABLE_article_remove_affects_bon", 0);
+    openTabbedSet();
+    openOrder("T2");
+    tap("btn_order");
+    screenshot("tabbed-order-opened");
+    EXPECT_EQ(text("inp"), "T2 [Terrace]");
+    EXPECT_EQ(text("client"), demo::customer::Plain.name);
+    tap("menu");
+    screenshot("tabbed-order-menu");
+    tap("ViewMenu/cancel");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("TABLE_article_remove_affects_bon.title"));
+    tapDialog();
+
+    standIn.venue().setPermission(demo::Manager.id, "TABLE_article_remove_affects_bon", 1);
+    synchronise();
+    tap("menu");
+    tap("ViewMenu/cancel");
+    awaitView("GroupsView");
+
+    EXPECT_EQ(standIn.count("CancelPosition"), 1);
+    EXPECT_EQ(changesIn("CancelPosition"), "-2 Cappuccino, -1 Croissant, -1 Cheesecake");
+    EXPECT_EQ(device.vibrations.last(), AppVars::SIGNAL_OK);
+}
+
+TEST_F(OrderScreen, TheLastMinusClosesALocalOrderWithoutARequest)
+{
+    compose({Lager});
+    tapMinus("artList/line:0");
+
+    EXPECT_EQ(currentView(), "GroupsView");
+    EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
+    EXPECT_TRUE(isShown("TabBar"));
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,108 @@
+#include "tabbed/TabbedTest.h"
+
+#include "standin/printing/PrintIntent.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+
+class SplitMode : public TabbedTest {
+protected:
+    /// A burger above three lagers.
+    void SetUp() override
+    {
+        openTabbedSet();
+        choosePrinter("PAX A920 - printer on this device");
+        add(Lager);
+        tapPlus("ordList/line:0");
+        tapPlus("ordList/line:0");
+        add(Burger);
+        tap("btn_order");
+        tap("menu");
+        tap("ViewMenu/split");
+    }
+
+    QString sides()
+    {
+        return texts("artList/line:*/label").join(", ") + " | " + texts("art2List/line:*/label").join(", ");
+    }
+
+    void move(const QString &row, const QString &button = "split_gt")
+    {
+        tap(row);
+        tap(button);
+    }
+
+    void pay(const QString &button, const QString &item)
+    {
+        tap(button);
+        tap("ViewMenu/" + item);
+        awaitView("GroupsView");
+    }
+};
+
+TEST_F(SplitMode, MovesOnePieceOrATypedQuantity)
+{
+    tap("split_gt");
+    EXPECT_EQ(sides(), "1× Lipa burger, 3× Lager | ") << "nothing is selected yet";
+    move("artList/line:1");
+    tap("split_qgt");
+    screenshot("tabbed-split-quantity");
+    type("2,5");
+    tapDialog();
+    EXPECT_TRUE(dialogTitle().contains("Lager"));
+    tapDialog();
+    type("0,5");
+    tapDialog();
+    screenshot("tabbed-split");
+    EXPECT_EQ(sides(), "1× Lipa burger, 1,5× Lager | 1× Lager, 0,5× Lager");
+    EXPECT_EQ(text("total_left") + " " + text("total_right"), "17,15 EUR 5,25 EUR");
+
+    move("art2List/line:1", "split_lt");
+    EXPECT_EQ(text("total_right"), "0,00 EUR");
+}
+
+TEST_F(SplitMode, ResetAndTheBackKeyLoseNothing)
+{
+    move("artList/line:0");
+    tap("reset");
+    EXPECT_EQ(text("total"), "22,40 EUR");
+
+    tap("menu");
+    tap("ViewMenu/split");
+    move("artList/line:0");
+    pressBack();
+    EXPECT_EQ(texts("GroupsView/ordList/line:*/label"), QStringList({"1× Lipa burger", "3× Lager"}));
+}
+
+TEST_F(SplitMode, ASidePaidByCardHandsThePrintingAppExactlyItsTotal)
+{
+    move("artList/line:0");
+    move("artList/line:0");
+    pay("pay_right", "PAY2:2");
+
+    EXPECT_EQ(standIn.last("InvoicePosition")["price"], "15,40 €");
+    ASSERT_EQ(device.intents.size(), 1);
+    EXPECT_EQ(standin::decodeIntent(device.intents.first()).value().cents, 1540);
+    EXPECT_EQ(texts("ordList/line:*/label"), QStringList{"2× Lager"});
+
+    tap("btn_order");
+    pay("checkout", "PAY:1");
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 3);
+}
+
+TEST_F(SplitMode, PayingTheOnlySideWithLinesEndsTheOrder)
+{
+    tap("pay_right");
+    tap("ViewMenu/PAY2:1");
+    EXPECT_FALSE(isShown("MessageOverlay")) << "an empty side is not paid";
+    pay("pay_left", "PAY:1");
+
+    EXPECT_TRUE(isShown("ordListHelp"));
+    request("Tables");
+    EXPECT_EQ(standIn.requestTypes(), QStringList({"InvoicePosition", "Tables"}));
+}
+
+} // namespace
+} // namespace qor::test

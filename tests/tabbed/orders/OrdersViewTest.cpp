@@ -1,0 +1,139 @@
+#include "tabbed/TabbedTest.h"
+
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+
+using OrdersTab = TabbedTest;
+
+TEST_F(OrdersTab, ListsTheRegistersOrdersAndFindsOneByPattern)
+{
+    openTabbedSet();
+    add(Lager);
+    tap("TabBar/Orders");
+    const QString row = rowNamed("T2");
+    screenshot("tabbed-orders");
+    EXPECT_EQ(text("mytitle"), "Orders: 3");
+    EXPECT_EQ(text(row + "/message"), " [Terrace] Luka Kovač");
+    EXPECT_EQ(text(row + "/_total"), "11,50 EUR");
+    EXPECT_EQ(text(row + "/_customer"), demo::customer::Plain.name);
+    EXPECT_EQ(color(row + "/pictogram"), QColor(0xFF7F0B));
+
+    fill("search", "(");
+    EXPECT_TRUE(isShown("noOrders"));
+    fill("search", "^T.");
+    EXPECT_EQ(texts("ordList/row:*/label"), QStringList{"T2"});
+    tap("ordList/row:0");
+    EXPECT_EQ(currentView(), "RemoteOrderDetailView");
+}
+
+TEST_F(OrdersTab, TheToggleAsksForOwnOrdersUnlessTheWaiterHasNoChoice)
+{
+    openTabbedSet();
+    tap("TabBar/Orders");
+    awaitView("OrdersView");
+    EXPECT_EQ(standIn.last("Positions")["user_id"], -1);
+    tap("chk_order_self");
+    awaitView("OrdersView");
+    EXPECT_EQ(standIn.last("Positions")["user_id"], demo::Manager.id);
+    EXPECT_EQ(text("mytitle"), "Orders: 2");
+
+    AppVars::CurrentUser = standIn.venue().user(demo::Waiter.id);
+    tap("TabBar/Groups");
+    tap("TabBar/Orders");
+    awaitView("OrdersView");
+    EXPECT_FALSE(isEnabled("chk_order_self"));
+    EXPECT_EQ(standIn.last("Positions")["user_id"], demo::Waiter.id);
+}
+
+TEST_F(OrdersTab, AFailureIsToldAndOrdersOfOtherDevicesLeaveThePlaceholder)
+{
+    openTabbedSet();
+    standIn.misbehave({Fault::Refuse});
+    tap("TabBar/Orders");
+    EXPECT_TRUE(eventually(
+        [this] { return text("MessageOverlay/message") == Lang::labels("error_orders_retrieve"); }));
+    clock.advance(std::chrono::seconds(8));
+    tap("MessageOverlay");
+
+    standIn.behave();
+    AppVars::server_IUID = "another register";
+    tap("mytitle");
+    tap(rowNamed(Lang::labels("order_list_none")));
+    EXPECT_EQ(currentView(), "OrdersView");
+    EXPECT_EQ(text("mytitle"), "Orders: 0");
+}
+
+using RegisterOrder = TabbedTest;
+
+TEST_F(RegisterOrder, TakingItOverKeepsTheTimeBilledPriceAsFetched)
+{
+    openTabbedSet();
+    viewOrder("S8");
+    screenshot("tabbed-register-order");
+    EXPECT_EQ(text("total"), "10,50 EUR");
+    EXPECT_FALSE(isShown("artList/line:0/plus"));
+
+    tap("open");
+    awaitView("GroupsView");
+    EXPECT_EQ(texts("ordList/line:*/price"), QStringList({"7,00 EUR", "3,50 EUR"}));
+    EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
+    EXPECT_EQ(standIn.requestTypes(), QStringList({"Positions", "PositionArticles", "OpenPosition"}));
+
+    viewOrder("S2");
+    tap("open");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("order_local_warning.title"));
+}
+
+TEST_F(RegisterOrder, IsPaidWhereItIsForTheCustomerChosenHere)
+{
+    openTabbedSet();
+    choosePrinter();
+    viewOrder("S2");
+    tap("checkout");
+    tap("ViewMenu/PAY:4");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("selectCustomer.title"));
+    tapDialog();
+    tap("menu");
+    tap("ViewMenu/customer");
+    tap("customer:" + QString::number(demo::customer::Plain.id));
+    ASSERT_TRUE(appears("artList"));
+    EXPECT_EQ(text("client"), demo::customer::Plain.name);
+
+    tap("checkout");
+    tap("ViewMenu/PAY:4");
+    awaitView("OrdersView");
+
+    const Value sent = standIn.last("InvoicePosition");
+    EXPECT_EQ(
+        describe(sent["position"]),
+        R"({customer_id: 11, customer_name: null, invoice_id: 801, invoice_status: null, isLocalOrder: false, )"
+        R"(loc_name: "S2 [Salon]", loc_timestamp: "24.12. 18:05", name: "S2 [Salon]", price: 20.1, price_f: 20.1, )"
+        R"(takeOver: true, timestamp: null, user_id: 1, user_name: "Maja Novak"})");
+    EXPECT_EQ(sent["position_id"], demo::table::Managers);
+    EXPECT_FALSE(sent.has("articles_changed"));
+    EXPECT_TRUE(eventually([this] { return text("mytitle") == "Orders: 2"; }));
+}
+
+TEST_F(RegisterOrder, APaymentWithoutAnAnswerIsNotOfferedAgain)
+{
+    openTabbedSet();
+    choosePrinter();
+    viewOrder("S2");
+    standIn.misbehave({Fault::NeverAnswer});
+    tap("checkout");
+    tap("ViewMenu/PAY:1");
+    ASSERT_TRUE(eventually([this] { return standIn.count("InvoicePosition") == 1; }));
+    clock.advance(std::chrono::seconds(8));
+    tap("MessageOverlay");
+
+    tap("checkout");
+    EXPECT_FALSE(isEnabled("ViewMenu/PAY:1"));
+    EXPECT_TRUE(isEnabled("ViewMenu/PAY:2"));
+}
+
+} // namespace
+} // namespace qor::test
