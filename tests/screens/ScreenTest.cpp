@@ -179,6 +179,13 @@ void ScreenTest::tapPoint(const QPointF &point)
     release();
 }
 
+void ScreenTest::doubleTap(const QString &path)
+{
+    QQuickItem &target = item(path);
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, reach(target, target.width() / 2).toPoint());
+    nextFrame();
+}
+
 void ScreenTest::press(const QString &path)
 {
     QQuickItem &target = item(path);

@@ -65,6 +65,8 @@ public:
     void tapFromRight(const QString &path, double distance);
     /// Whatever lies at that point, in design pixels.
     void tapPoint(const QPointF &point);
+    /// Two taps on the same spot, a few milliseconds apart, whatever the first does to the screen.
+    void doubleTap(const QString &path);
     void tapBackdrop() { tapPoint({4, 4}); }
     void press(const QString &path);
     void release();

@@ -9,5 +9,5 @@ TextField {
     textSize: Theme.textTitle
     onAccepted: dropFocus()
     // The press that is heard here goes on to place the cursor.
-    onTapped: Qt.callLater(selectAll)
+    onTapped: Stage.later(selectAll)
 }

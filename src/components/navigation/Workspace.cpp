@@ -9,6 +9,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace qor {
 namespace {
@@ -19,6 +20,7 @@ constexpr Milliseconds alertMarkDuration{1000};
 
 Workspace::Workspace(QQmlEngine &engine, QQuickItem &parent, bool animated)
     : m_animated(animated)
+    , m_doubleTaps(*parent.window())
 {
     engine.addImportPath("qrc:/qt/qml");
     m_stage =
@@ -92,6 +94,7 @@ void Workspace::showTopOf(ViewNavigator &navigator, Transition transition, const
 {
     if (&navigator != m_shownNavigator)
         return;
+    m_doubleTaps.sceneChanged();
     retireView();
     auto *showing = new Showing(navigator.buildTop(), *this);
     m_view = showing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/navigation/DoubleTapGuard.h"
 #include "components/navigation/ViewNavigator.h"
 
 #include <QObject>
@@ -56,6 +57,7 @@ public:
 
     /// Lets go of the screen that has slid or flipped away.
     Q_INVOKABLE void finishTransition();
+    Q_INVOKABLE void topModalChanged() { m_doubleTaps.sceneChanged(); }
 
 signals:
     void changed();
@@ -75,6 +77,7 @@ private:
     QQuickItem &layer(const char *name) const;
 
     bool m_animated;
+    DoubleTapGuard m_doubleTaps;
     bool m_tabbed = false;
     QStringList m_tabLabels;
     Subscription m_languageChanged;

@@ -23,6 +23,7 @@ Item {
         target: Stage
 
         function onTopModalChanged() {
+            stage.workspace.topModalChanged();
             if (!Stage.topModal)
                 views.forceActiveFocus();
         }

@@ -46,16 +46,15 @@ TEST_F(OrderScreen, ADiscountIsHeldToTheLimitAndShowsInEveryRow)
 TEST_F(OrderScreen, PaysTheWholeOrderOnceForADoubleTap)
 {
     compose({Lager, Espresso, Burger});
-    tapPlus("artList/line:2");
+    doubleTap("artList/line:2/plus");
+    tapMinus("artList/line:2");
     screenshot("tabbed-order");
-    tap("checkout");
+    doubleTap("checkout"); // The menu opens with a payment method under the finger.
     screenshot("tabbed-payment-menu");
     EXPECT_EQ(names("ViewMenu/PAY:*").size(), 4);
 
     standIn.misbehave({Fault::Hold});
-    const QPointF cash = bounds("ViewMenu/PAY:1").center();
-    tapPoint(cash);
-    tapPoint(cash);
+    doubleTap("ViewMenu/PAY:1");
     ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
     standIn.release();
     awaitView("GroupsView");
