@@ -15,7 +15,7 @@ PaperRow {
     property bool showPrices: false
 
     // Beside the marks the texts may reach the bottom; without them they end above the price.
-    height: Math.max(120, texts.y + texts.height + (allowsRododShortcuts ? Theme.gap : 42))
+    height: Math.max(124, texts.y + texts.height + (allowsRododShortcuts ? Theme.gap : 42))
     text: label
 
     Rectangle {
@@ -37,7 +37,7 @@ PaperRow {
     Column {
         id: texts
 
-        y: 30
+        y: row.storedMark ? 40 : 30
         width: parent.width - (row.allowsRododShortcuts ? 180 : Theme.gapSmall)
         spacing: Theme.gapTiny
 
@@ -69,7 +69,7 @@ PaperRow {
     Label {
         objectName: "storedMark"
         x: 1
-        y: 1
+        y: 5
         width: 150
         height: 30
         leftPadding: Theme.gapSmall

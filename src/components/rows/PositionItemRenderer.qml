@@ -78,7 +78,7 @@ PaperRow {
             text: row.total
         }
 
-        Line { id: timeLine; objectName: "_time"; width: parent.width; horizontalAlignment: Text.AlignRight; text: row.time }
+        Line { id: timeLine; objectName: "_time"; width: parent.width; horizontalAlignment: Text.AlignRight; text: row.time; visible: text !== "" }
     }
 
     // The waiter's colour lies over the row's ground, so a choice needs a frame to show.
