@@ -88,6 +88,24 @@ TEST_F(RegisterOrder, TakingItOverKeepsTheTimeBilledPriceAsFetched)
     EXPECT_EQ(dialogTitle(), Lang::alerts("order_local_warning.title"));
 }
 
+TEST_F(RegisterOrder, ATimeBilledOneIsPaidAtTheTotalShown)
+{
+    openTabbedSet();
+    choosePrinter();
+    viewOrder("S8");
+    EXPECT_EQ(text("total"), "10,50 EUR");
+    tap("checkout");
+    tap("ViewMenu/PAY:1");
+    awaitView("OrdersView");
+
+    const Value sent = standIn.last("InvoicePosition");
+    double linesTotal = 0;
+    for (const Value &line : sent["articles"].items())
+        linesTotal += line["qty"].toNumber() * line["priced"].toNumber();
+    EXPECT_EQ(sent["price"], 10.5);
+    EXPECT_DOUBLE_EQ(linesTotal, 10.5);
+}
+
 TEST_F(RegisterOrder, IsPaidWhereItIsForTheCustomerChosenHere)
 {
     openTabbedSet();
