@@ -102,6 +102,7 @@ void ListItem_ArticleDetails::stepQuantity(double step)
 
 void ListItem_ArticleDetails::pickComment(int row)
 {
+    dropFocus();
     const Choice *choice = m_comments.at(row);
     if (!choice)
         return;
@@ -131,6 +132,7 @@ void ListItem_ArticleDetails::addWrittenComment(const QString &text)
 
 void ListItem_ArticleDetails::pickCourse(int row)
 {
+    dropFocus();
     const Value &walk = m_app.walks.at(row);
     m_draft->course = walk == m_draft->course ? Value() : walk;
     refresh();

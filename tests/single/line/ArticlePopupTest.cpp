@@ -86,7 +86,7 @@ TEST_F(LinePopup, MorePiecesOfAStoredLineAreSentAlone)
 {
     editStoredLine();
     fill("inp_qty", "5");
-    tap("btn_apply");
+    doubleTap("btn_apply");
 
     EXPECT_EQ(ticket(), "3 x Cappuccino");
 }

@@ -121,9 +121,7 @@ TEST_F(PayingInThePopup, ADoubleTapPaysOnceAndALateSuccessSparesTheLinesAddedSin
 {
     startPaying();
     standIn.misbehave({.fault = Fault::Hold, .type = "InvoicePosition"});
-    const QPointF button = bounds("btn_invoice").center();
-    tapPoint(button);
-    tapPoint(button);
+    doubleTap("btn_invoice");
     ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
 
     tapTheWaitAway();

@@ -143,9 +143,7 @@ TEST_F(SavingToATable, ADoubleTapSavesOnceAndALateSuccessSparesTheLinesAddedSinc
 {
     startSaving();
     standIn.misbehave({.fault = Fault::Hold, .type = "SavePosition"});
-    const QPointF button = bounds("btn_save").center();
-    tapPoint(button);
-    tapPoint(button);
+    doubleTap("btn_save");
     ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
 
     tapTheWaitAway();

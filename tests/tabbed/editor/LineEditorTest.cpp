@@ -1,0 +1,183 @@
+#include "tabbed/editor/LineEditorTest.h"
+
+#include "services/language/Lang.h"
+
+namespace qor::test {
+namespace {
+
+using namespace demo::article;
+
+class LineEditor : public LineEditorTest {
+protected:
+    /// Two cappuccinos that the kitchen already has.
+    void editStoredLine(const demo::User &user = demo::Manager)
+    {
+        openTabbedSet(user);
+        openOrder("T2");
+        edit(0);
+    }
+
+    void writeComment(const QString &comment)
+    {
+        tap("own_comment");
+        fill("MessageBox/input", comment);
+        tapDialog();
+    }
+
+    Article &line() { return *app.OrderArticles[0]; }
+};
+
+TEST_F(LineEditor, ApplyWritesQuantityDiscountCommentsAndCourse)
+{
+    editNewLine(Espresso, demo::Waiter);
+    EXPECT_FALSE(isShown("TabBar"));
+    EXPECT_EQ(property("dis", "prompt"), "0-10%");
+    screenshot("editor-new");
+
+    tap("qty_plus");
+    fill("dis", "25");
+    tap("zirList/row:No sugar");
+    EXPECT_FALSE(hasKeyboard("dis")) << "the keyboard would hide the apply button";
+    writeComment("In a <glass>");
+    tap("wakList/row:Dessert");
+    EXPECT_EQ(text("kom"), "No sugar, In a <glass>");
+    EXPECT_EQ(text("wak"), Lang::textBoxes("walk") + ": Dessert");
+    EXPECT_EQ(text("total"), "2,88 EUR");
+    screenshot("editor");
+    resize(1280, 800);
+    screenshot("editor-tablet");
+    tap("add");
+
+    EXPECT_EQ(currentView(), "GroupsView");
+    EXPECT_EQ(linesOf(app), "2 Espresso [No sugar, In a <glass>, course 3]");
+    EXPECT_EQ(pendingOf(app), "2 Espresso [No sugar, In a <glass>]");
+    EXPECT_EQ(line().discount, 10);
+    EXPECT_EQ(line().price, 2.88);
+}
+
+TEST_F(LineEditor, TheQuantityStepsFromItsFirstDecimalAndStopsAtEachButtonsFloor)
+{
+    editNewLine(Lager);
+    const struct {
+        QString typed;
+        QString button;
+        QString shown;
+    } cases[] = {
+        {"1", "qty_minus", "1"},       {"1,5", "qty_minus", "1,5"},     {"2", "qty_minus", "1,0"},
+        {"1", "qty_minus_dec", "0,9"}, {"0,2", "qty_minus_dec", "0,1"}, {"0,1", "qty_minus_dec", "0,1"},
+        {"2,75", "qty_plus", "3,7"},   {"0,7", "qty_plus_dec", "0,8"},
+    };
+    for (const auto &[typed, button, shown] : cases) {
+        fill("qty", typed);
+        tap(button);
+        EXPECT_EQ(text("qty"), shown) << (typed + ' ' + button).toStdString();
+    }
+}
+
+TEST_F(LineEditor, ASecondApplySendsTheKitchenNothingAgain)
+{
+    editStoredLine();
+    fill("qty", "4");
+    tap("add");
+    edit(0);
+    tap("add");
+
+    EXPECT_EQ(pendingOf(app), "2 Cappuccino");
+}
+
+TEST_F(LineEditor, UntouchedFieldsKeepTheirExactValuesAndATypedZeroRemovesTheDiscount)
+{
+    editNewLine(Lager, demo::Waiter);
+    tap("btn_back");
+    line().qty = 0.25;
+    line().discount = 12.25;
+
+    edit(0);
+    tap("add");
+    EXPECT_EQ(line().qty, 0.25);
+    EXPECT_EQ(line().discount, 12.25);
+
+    edit(0);
+    fill("dis", "00");
+    EXPECT_EQ(text("dis"), "");
+    tap("add");
+    EXPECT_EQ(line().discount, 0);
+}
+
+TEST_F(LineEditor, WithoutTheRightsAStoredLineIsNeitherDiscountedNorLowered)
+{
+    standIn.venue().setPermission(demo::Waiter.id, "USER_max_discount", 0);
+    editStoredLine(demo::Waiter);
+    EXPECT_FALSE(isEnabled("dis"));
+    screenshot("editor-locked");
+
+    tap("qty_minus_dec");
+    tap("add");
+
+    EXPECT_EQ(dialogTitle(), Lang::alerts("TABLE_article_remove_affects_bon.title"));
+    EXPECT_EQ(line().qty, 2);
+    EXPECT_EQ(pendingOf(app), "");
+}
+
+TEST_F(LineEditor, ASecondTapTakesACommentOrTheCourseOffAndAnEmptyCommentIsIgnored)
+{
+    editNewLine(Espresso);
+    writeComment("No sugar at all");
+    tap("row:No sugar");
+    tap("row:Dessert");
+    tap("add");
+
+    edit(0);
+    writeComment("");
+    tap("row:No sugar");
+    tap("row:Dessert");
+    EXPECT_EQ(text("wak"), "");
+    tap("add");
+
+    EXPECT_EQ(linesOf(app), "1 Espresso [No sugar at all]");
+}
+
+TEST_F(LineEditor, BackKeepsCommentsOnlyFromTheOrderScreenForLineAndKitchenAlike)
+{
+    editStoredLine();
+    tap("row:Extra hot");
+    tap("qty_plus");
+    tap("btn_back");
+    edit(0);
+    tap("row:Extra hot");
+    pressBack();
+    EXPECT_EQ(line().comment.str(), "");
+    EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
+
+    tap("btn_order");
+    tap("artList/line:0");
+    tap("row:Extra hot");
+    tap("qty_plus");
+    pressBack();
+    EXPECT_EQ(line().comment.str(), "Extra hot\n");
+    EXPECT_EQ(pendingOf(app), "-2 Cappuccino; 2 Cappuccino [Extra hot]");
+}
+
+TEST_F(LineEditor, OfTwoRowsLeftByASplitApplyChangesTheOneThatWasOpened)
+{
+    editNewLine(Lager);
+    fill("qty", "3");
+    tap("add");
+    choosePrinter();
+    for (const char *control :
+         {"btn_order", "menu", "ViewMenu/split", "artList/line:0", "split_gt", "split_gt", "pay_left"})
+        tap(control);
+    tap("ViewMenu/PAY:1");
+    awaitView("GroupsView");
+    ASSERT_EQ(linesOf(app), "1 Lager, 1 Lager");
+
+    edit(1);
+    tap("qty_plus");
+    tap("add");
+
+    EXPECT_EQ(linesOf(app), "1 Lager, 2 Lager");
+    EXPECT_EQ(pendingOf(app), "1 Lager");
+}
+
+} // namespace
+} // namespace qor::test
