@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/window/AppWindow.h"
+#include "bench/Session.h"
+#include "fixtures/Terminal.h"
+
+namespace qor::bench {
+
+/// Works a logged-in terminal by real taps and keys. Each figure is the milliseconds from the input to the
+/// drawn frame.
+class Waiter {
+public:
+    Waiter(quint16 registerPort, ScreenSet set);
+
+    double synchronise();
+    double openGroup(int groupId);
+    double addLine(int articleId);
+    /// Opens the newest line's editor, and leaves it again.
+    double openLine();
+    /// One figure for each letter.
+    Samples search(const QString &word);
+    /// Two lines, saved under no name.
+    void saveAnOrder();
+
+private:
+    /// The first for the single-screen set, the second for the tabbed.
+    QString bySet(const char *single, const char *tabbed) const;
+    bool isShown(const QString &path);
+    void await(const std::function<bool()> &condition);
+    double tap(const QString &path);
+    double pressKey(Qt::Key key, const QString &text = {});
+    void draw();
+
+    ScreenSet m_set;
+    test::Terminal m_terminal;
+    AppWindow m_window;
+};
+
+} // namespace qor::bench

@@ -1,0 +1,114 @@
+// Measures the terminal's speed and memory as ratios within one run, with the software renderer.
+// With --quick it only shows that it runs.
+
+#include "bench/Decoding.h"
+#include "bench/Launch.h"
+#include "bench/Session.h"
+#include "standin/register/Register.h"
+#include "standin/venue/Generator.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace qor::bench {
+namespace {
+
+using standin::VenueSize;
+
+void report(const QString &what, double figure, double yardstick, const char *unit, double goal)
+{
+    const double ratio = figure / yardstick;
+    std::printf("%-62s %8.1f / %7.1f %s = %5.2f  (goal %5.2f)%s\n", qPrintable(what), figure, yardstick, unit,
+                ratio, goal, ratio <= goal ? "" : "  MISSED");
+    std::fflush(stdout);
+}
+
+VenueSize shrunk(VenueSize size, int divisor)
+{
+    size.articles = std::max(size.articles / divisor, standin::SmallVenue.articles);
+    size.addonLinks /= divisor;
+    size.customers /= divisor;
+    size.tables = std::max(size.tables / divisor, 1);
+    return size;
+}
+
+Value sessionIn(const VenueSize &size, ScreenSet set, bool savesOrders = false)
+{
+    standin::Register standIn(standin::generateVenue(size));
+    standIn.setKeepsHistory(false);
+    // Each order is taken off its table again, so that the lists which the terminal loads do not grow.
+    const Subscription clearing = standIn.requested.connect([&](const Value &) { standIn.orders().clear(); });
+    return runSession(standIn, set, savesOrders);
+}
+
+void reportDecoding(const VenueSize &large, const Effort &effort)
+{
+    const DecodingFigures figures = measureDecoding(standin::generateVenue(large), effort);
+    report("decoding the large venue / QJsonDocument", figures.whole, figures.asJson, "ms", 1);
+    report("in 1,460-byte pieces / in one piece", figures.inPieces, figures.whole, "ms", 1.5);
+}
+
+void reportSet(ScreenSet set, const VenueSize &largeVenue, double bareMemory)
+{
+    const QString name = set == ScreenSet::Single ? "single: " : "tabbed: ";
+    const auto row = [&](const char *what, const Value &figure, const Value &yardstick, const char *unit,
+                         double goal) {
+        report(name + what, figure.toNumber(), yardstick.toNumber(), unit, goal);
+    };
+    const Value small = sessionIn(standin::SmallVenue, set);
+    const Value tenth = sessionIn(shrunk(largeVenue, 10), set);
+    const Value large = sessionIn(largeVenue, set);
+    row("synchronising, large venue / a tenth of it", large["synchronise"], tenth["synchronise"], "ms", 12);
+    row("add a line, large / small venue", large["addLine"], small["addLine"], "ms", 1.5);
+    row("open a full group, large / small venue", large["openGroup"], small["openGroup"], "ms", 1.5);
+    row("open the line editor, large / small venue", large["openLine"], small["openLine"], "ms", 1.5);
+    row("search keystroke / open a full group", large["keystroke"], large["openGroup"], "ms", 2);
+    row("slowest keystroke of the word / open a full group", large["slowestKeystroke"], large["openGroup"],
+        "ms", 2);
+    row("peak memory, large venue / bare window", large["peak"], bareMemory, "MB", 3);
+    row("the same after synchronising again / bare window", large["peakAfterSynchronising"], bareMemory, "MB",
+        3);
+
+    const Value shift = sessionIn(standin::SmallVenue, set, true);
+    row("memory after 1,000 / after 100 orders saved", shift["memoryAfter"], shift["memoryBefore"], "MB",
+        1.05);
+}
+
+void runBenchmark(const Effort &effort)
+{
+    const VenueSize large = shrunk(standin::LargeVenue, effort.venueDivisor);
+    const LaunchFigures launch = measureLaunch(effort);
+    report("launch to first frame / bare window", launch.terminal, launch.bareWindow, "ms", 3);
+    reportDecoding(large, effort);
+    for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
+        reportSet(set, large, launch.bareWindowMemory);
+}
+
+} // namespace
+} // namespace qor::bench
+
+int main(int argc, char **argv)
+{
+    using namespace qor::bench;
+    const QTemporaryDir scratch;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    const QGuiApplication application(argc, argv);
+
+    const QStringList arguments = QGuiApplication::arguments().mid(1);
+    const Effort effort = arguments.contains("--quick") ? Effort::quick() : Effort();
+    try {
+        if (arguments.value(0) == "--waiter")
+            serveAsSession(arguments.mid(1), effort);
+        else
+            runBenchmark(effort);
+        return EXIT_SUCCESS;
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "qor-bench: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
