@@ -6,6 +6,7 @@
 #include "support/Testing.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <linux/input.h>
@@ -34,13 +35,14 @@ public:
         m_script.waitForFinished();
     }
 
-    void start(int theme)
+    void start(int theme, const QString &programs = buildPath("bin"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_GENERIC_PLUGINS", "evdevkeyboard:/dev/stdin");
         m_script.setProcessEnvironment(environment);
+        m_script.setWorkingDirectory(m_data.path());
         m_script.start(sourcePath("scripts/demo"),
-                       {buildPath("bin"), m_data.path(), QString::number(theme), "--discovery-port",
+                       {programs, m_data.path(), QString::number(theme), "--discovery-port",
                         QString::number(freeUdpPort()), "--peer-port",
                         QString::number(Configuration::current().peerPort)});
     }
@@ -100,6 +102,26 @@ TEST_F(Demo, GoesFromDiscoveryThroughATypedPinToTheFirstScreenAndEndsWithTheTerm
     kill(started.last(), SIGTERM);
     ASSERT_TRUE(m_script.waitForFinished());
     EXPECT_NE(kill(started.first(), 0), 0) << "The stand-in is still running";
+}
+
+TEST_F(Demo, TheInstalledTerminalHasADesktopEntryAndRunsAwayFromTheBuild)
+{
+    const QDir prefix(m_data.filePath("prefix"));
+    QProcess cmake;
+    cmake.start("cmake", {"--install", buildPath("src/app"), "--prefix", prefix.path()});
+    ASSERT_TRUE(cmake.waitForFinished() && cmake.exitCode() == 0) << cmake.readAllStandardError().constData();
+
+    const QSettings entry(prefix.filePath("share/applications/qor-virud.desktop"), QSettings::IniFormat);
+    const auto field = [&](const QString &key) { return entry.value("Desktop Entry/" + key).toString(); };
+    EXPECT_TRUE(QFileInfo(prefix.filePath("bin/" + field("Exec"))).isFile());
+    EXPECT_TRUE(prefix.exists("share/icons/hicolor/scalable/apps/" + field("Icon") + ".svg"));
+
+    ASSERT_TRUE(QFile::link(buildPath("bin/qor-standin"), prefix.filePath("bin/qor-standin")));
+    start(0, prefix.filePath("bin"));
+    ASSERT_TRUE(logs("FINISH: SynchronizeTables.COMPLETE")) << m_script.readAllStandardError().constData();
+    typePin(standin::demo::Manager.pin);
+    EXPECT_TRUE(logs("view: GroupsView"));
+    EXPECT_EQ(m_script.readAllStandardError(), "");
 }
 
 } // namespace qor::test

@@ -78,6 +78,7 @@ int runTerminal(int &argc, char **argv)
     const Application application(argc, argv);
     qInstallMessageHandler(nullptr);
     Application::setWindowIcon(QIcon(":/assets/ico_logo.svg"));
+    Application::setDesktopFileName(Application::applicationName());
 
     const int exitCode = serveUntilClosed();
     resetServices(); // Only now: the forms of open dialogs had to go before their state.
