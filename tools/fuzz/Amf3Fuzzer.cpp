@@ -1,0 +1,74 @@
+#include "fuzz/Fuzzer.h"
+#include "platform/amf3/Decoder.h"
+#include "platform/value/Cycles.h"
+#include "platform/value/DeepCopy.h"
+#include "platform/value/Dump.h"
+#include "platform/value/Json.h"
+#include "standin/venue/Demo.h"
+
+namespace qor::fuzz {
+namespace {
+
+std::optional<Value> decodeInPieces(QByteArrayView bytes, amf3::Cycles cycles)
+{
+    const qsizetype pieceSize = 1 + bytes.size() % 7;
+    amf3::Decoder decoder(cycles);
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize)
+        decoder.feed(bytes.sliced(at, std::min(pieceSize, bytes.size() - at)));
+    return decoder.state() == amf3::Decoder::State::Complete ? std::optional(decoder.take()) : std::nullopt;
+}
+
+void use(const Value &value)
+{
+    const Value copy = deepCopy(value);
+    dump(copy);
+    std::ignore = json::encode(copy);
+    std::ignore = copy.toString();
+    std::ignore = copy.toNumber();
+    if (!amf3::decode(amf3::encode(copy)))
+        qFatal("What was encoded does not decode");
+    breakCycles(copy);
+}
+
+void decode(const QByteArray &input, amf3::Cycles cycles)
+{
+    const std::optional<Value> whole = amf3::decode(input, cycles);
+    const std::optional<Value> pieced = decodeInPieces(input, cycles);
+    if (!whole && !pieced)
+        return;
+    if (!whole || !pieced || amf3::encode(*whole) != amf3::encode(*pieced))
+        qFatal("The pieces decode to something else than the whole");
+    use(*whole);
+    if (cycles == amf3::Cycles::Keep) {
+        breakCycles(*whole);
+        breakCycles(*pieced);
+    }
+}
+
+} // namespace
+
+QByteArrayList seeds()
+{
+    const Record shared{{"name", "Čaj"}, {"price", 1.6}};
+    const Array scalars{nullptr, true, -1, 1 << 27, 0.5, "", QByteArray("bytes"), Date{1}};
+    return {
+        amf3::encode(scalars), amf3::encode(Record{{"rows", List{shared, shared}}, {"again", shared}}),
+        amf3::encode(standin::demo::venue().payments),
+        // What the encoder never writes.
+        QByteArray::fromHex("09 03 01 0900"), // An array that holds itself.
+        QByteArray::fromHex("09 03 0361 0401 01 0402"), // An array with a named member.
+        QByteArray::fromHex("0A 13 0343 0361 0401"), // A sealed object.
+        QByteArray::fromHex("11 03 00 060361 0401"), // A dictionary.
+        QByteArray::fromHex("0D 03 00 00000001"), // Vectors.
+        QByteArray::fromHex("0F 03 00 3FF0000000000000"), QByteArray::fromHex("10 03 00 01 0401"),
+        QByteArray::fromHex("0B 09 3C612F3E"), // XML.
+    };
+}
+
+void run(const QByteArray &input)
+{
+    decode(input, amf3::Cycles::Cut);
+    decode(input, amf3::Cycles::Keep);
+}
+
+} // namespace qor::fuzz
