@@ -68,6 +68,7 @@ TEST_F(DailyWork, AnOrderIsSavedReopenedWithItsAddonsAndPaidByCard)
     typePin();
     tap(named("article", Lager));
     addBurgerWithKetchupAndBacon();
+    screenshot("main");
     EXPECT_EQ(text("pos_total"), "16,60 EUR");
 
     useTable("btn_save", "S1 [Salon]");

@@ -45,7 +45,11 @@ ScreenTest::ScreenTest(standin::Venue venue)
     , m_window(std::make_unique<AppWindow>(app, AppWindow::Motion::Instant))
 {
     useScreens(*m_window);
-    window().resize(720, 1280);
+    // For scripts/screenshots. In another language or shape a test's own expectations need not hold.
+    if (const QString language = qEnvironmentVariable("QOR_SCREENSHOT_LANGUAGE"); !language.isEmpty())
+        AppMobileMaster::SaveData(Record{{"id", language}}, StoreKey::Language);
+    const QStringList size = qEnvironmentVariable("QOR_SCREENSHOT_SIZE", "720x1280").split(u'x');
+    window().resize(size.value(0).toInt(), size.value(1).toInt());
     window().show();
     window().requestActivate();
     if (!eventually([this] { return window().isExposed() && window().isActive(); }))

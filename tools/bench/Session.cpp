@@ -11,6 +11,9 @@
 namespace qor::bench {
 namespace {
 
+/// Both sets search from the third letter on.
+constexpr std::size_t firstSearchingLetter = 2;
+
 double medianOf(int rounds, const std::function<double(int)> &measure)
 {
     Samples samples;
@@ -32,7 +35,7 @@ void measureTaps(Waiter &waiter, const Effort &effort, Record &figures)
     for (int round = 0; round < effort.rounds; ++round)
         words.push_back(waiter.search("lemon cake"));
     Samples letters;
-    for (std::size_t letter = 0; letter < words.front().size(); ++letter)
+    for (std::size_t letter = firstSearchingLetter; letter < words.front().size(); ++letter)
         letters.push_back(medianOf(effort.rounds, [&](int round) { return words[round][letter]; }));
     figures.set("keystroke", median(letters));
     figures.set("slowestKeystroke", *std::max_element(letters.begin(), letters.end()));

@@ -8,6 +8,8 @@ GridView {
 
     property bool longPressEnabled: false
     readonly property int columns: Math.max(1, Math.floor(width / (Theme.tileWidth + Theme.gapSmall)))
+    // How many buttons fit without scrolling.
+    readonly property int screenful: columns * Math.floor(height / cellHeight)
 
     signal tapped(int row)
     signal longPressed(int row)
@@ -30,9 +32,11 @@ GridView {
         required property string name
         required property color tint
         required property string hits
+        required property bool blank
 
         width: grid.cellWidth
         height: grid.cellHeight
+        visible: !blank
 
         ArticleSparkButton {
             objectName: "article:" + cell.articleId

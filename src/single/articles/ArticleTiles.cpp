@@ -12,6 +12,7 @@ ArticleTiles::ArticleTiles(QORRodod &app)
         {"articleId", [](const Value &article) { return article["article_id"].toString(); }},
         {"name", [](const Value &article) { return article["article_name"].toString(); }},
         {"tint", [](const Value &article) { return colorOf(article["color"]); }},
+        {"blank", &Value::isAbsent},
         {"hits", [this](const Value &article) { return hitsOf(article); }},
     }
     , m_app(app)

@@ -2,6 +2,7 @@
 
 #include "ordering/catalogue/Catalogue.h"
 #include "ordering/order/LineActions.h"
+#include "platform/time/Clock.h"
 #include "shell/QORRodod.h"
 
 namespace qor {
@@ -20,8 +21,21 @@ SearchPopup::SearchPopup(QORRodod &app)
 void SearchPopup::search(const QString &text)
 {
     m_query = text;
-    m_results.setRows(text.size() < shortestQuery ? Values() : ordering::Catalogue::of(m_app).named(text));
+    showResults();
     emit searched();
+}
+
+void SearchPopup::keepTilesReady(int count)
+{
+    m_readyTiles = std::max(count, 0);
+    keep(Clock::nextFrame([this] { showResults(); }));
+}
+
+void SearchPopup::showResults()
+{
+    Values tiles = m_query.size() < shortestQuery ? Values() : ordering::Catalogue::of(m_app).named(m_query);
+    tiles.resize(std::max(tiles.size(), m_readyTiles));
+    m_results.setRows(std::move(tiles));
 }
 
 void SearchPopup::add(int row)

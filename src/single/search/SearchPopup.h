@@ -19,6 +19,9 @@ public:
     ListModel *results() { return &m_results; }
     Q_INVOKABLE void search(const QString &text);
     Q_INVOKABLE void add(int row);
+    /// Making a screenful of buttons takes far longer than relabelling them. So that many stand ready, blank
+    /// and hidden, before the waiter has typed a letter.
+    Q_INVOKABLE void keepTilesReady(int count);
 
     /// Only the close button closes it.
     void back() override {}
@@ -27,7 +30,10 @@ signals:
     void searched();
 
 private:
+    void showResults();
+
     QString m_query;
+    std::size_t m_readyTiles = 0;
     ArticleTiles m_results;
 };
 

@@ -52,6 +52,7 @@ PopupFrame {
         objectName: "place_result_btns"
         anchors { fill: parent; topMargin: field.height + Theme.gap }
         model: frame.popup.results
+        onScreenfulChanged: frame.popup.keepTilesReady(screenful)
         onTapped: row => frame.popup.add(row)
     }
 }

@@ -174,6 +174,7 @@ TEST_F(Composing, AResetBringsBackTheMostUsedArticlesAndTheTopOfTheGroups)
     EXPECT_TRUE(property("btn_most", "selected").toBool());
     EXPECT_TRUE(property("place_group_btns", "atYBeginning").toBool());
     EXPECT_EQ(hits(Lager), "");
+    screenshot("main-empty");
 }
 
 } // namespace qor::test

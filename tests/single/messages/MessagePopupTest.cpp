@@ -34,6 +34,7 @@ TEST_F(Messages, AFinishedOrderMakesTheButtonGlowUntilItsMessageIsDeleted)
     ASSERT_TRUE(appears("info_msg/glow"));
     EXPECT_EQ(device.vibrations.last(), (QList{200, 250, 300, 350, 800}));
     tap("info_msg");
+    screenshot("messages");
     EXPECT_EQ(text("msgDetail"), "S1\n2 × Fish & chips");
     tapBackdrop();
     EXPECT_TRUE(glows());

@@ -42,6 +42,7 @@ TEST_F(ArticleSearch, TakesTheKeyboardAtOnceAndCanBeCleared)
     EXPECT_EQ(text("searchInput"), "");
     EXPECT_EQ(results(), QStringList());
     EXPECT_TRUE(hasKeyboard("searchInput"));
+    screenshot("search-empty");
 }
 
 TEST_F(ArticleSearch, AddsALineForEveryTapAndSelectsTheLastOnClosing)
