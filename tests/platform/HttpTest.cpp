@@ -148,7 +148,7 @@ TEST_F(HttpTest, ASilentServerIsGivenUpAndAnAbandonedRequestStaysSilent)
     EXPECT_EQ(reply->error, Error::TimedOut);
 }
 
-TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused)
+TEST_F(HttpTest, ACertificateIsRefusedUntilSomebodyVouchesForIt)
 {
     const QTemporaryDir folder;
     QFile pem(folder.filePath("server.pem"));
@@ -162,12 +162,26 @@ TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused)
     identity.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Rsa));
     identity.setLocalCertificate(QSslCertificate(keyAndCertificate));
     identity.setPeerVerifyMode(QSslSocket::VerifyNone);
-    QSslServer impostor;
-    impostor.setSslConfiguration(identity);
-    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+    QSslServer host;
+    host.setSslConfiguration(identity);
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
 
-    EXPECT_EQ(get(QString("https://localhost:%1/").arg(impostor.serverPort())).error, Error::Transport);
+    QObject::connect(&host, &QSslServer::pendingConnectionAvailable, [&] {
+        QTcpSocket *caller = host.nextPendingConnection();
+        QObject::connect(caller, &QTcpSocket::readyRead,
+                         [caller] { caller->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nhome"); });
+    });
+    const QString address = QString("https://localhost:%1/").arg(host.serverPort());
+
+    EXPECT_EQ(get(address).error, Error::Transport);
     EXPECT_TRUE(reply->errorText.contains("self-signed")) << reply->errorText.toStdString();
+
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(identity.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(get(address).body, "home");
+    QSslConfiguration::setDefaultConfiguration(usual);
 }
 
 } // namespace

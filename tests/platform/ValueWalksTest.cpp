@@ -69,6 +69,12 @@ TEST(ValueWalks, EndOnHeavySharingAndOnVeryLongChains)
     }
 }
 
+TEST(ValueWalks, TheTextOfAListIsCutWhereItOnlyRepeatsALongOne)
+{
+    EXPECT_EQ(Value(Array{1, nullptr, "a", Record()}).toString(), "1,,a,[object Object]");
+    EXPECT_EQ(Value(List(Values(1000, QString(50'000, u'x')))).toString().size(), 65'536);
+}
+
 TEST(Dump, IsOneLineWhateverTheValueHolds)
 {
     const Record record{{"a\nb", "say \"x\"\n"},

@@ -9,13 +9,18 @@
 namespace qor {
 namespace {
 
+/// A few bytes on the wire can repeat one long text a million times.
+constexpr qsizetype longestJoinedText = 65'536;
+
 /// Only the plain elements are written: the nested ones could be endless.
 QString joined(const Values &items)
 {
-    QStringList texts;
-    for (const Value &item : items)
-        texts.append(item.identity() ? QString("[object Object]") : item.toString());
-    return texts.join(u',');
+    QString text;
+    for (size_t i = 0; i < items.size() && text.size() < longestJoinedText; ++i) {
+        text += i > 0 ? "," : "";
+        text += items[i].identity() ? QString("[object Object]") : items[i].toString();
+    }
+    return text.left(longestJoinedText);
 }
 
 QString dateText(Date date)
