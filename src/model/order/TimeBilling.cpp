@@ -18,6 +18,12 @@ QString unitOf(const Article &line)
     return line.unit_prefix_name.str().left(3);
 }
 
+/// Not that of a closing tag, which a unit named "u", or one without a name, would match too.
+QRegularExpression slashBeforeUnit(const Article &line)
+{
+    return QRegularExpression("(?<!<)/(?=" + QRegularExpression::escape(unitOf(line)) + ")");
+}
+
 int elapsedSeconds(const Article &line)
 {
     const QDateTime start = AppFunctions::StrToDate(line.timestamp);
@@ -61,7 +67,7 @@ void restoreMarkup(Article &line)
     static const QRegularExpression commentPiece("\n<i>(.*)</i>");
     QString rest = line.comment;
     rest.remove(line.article_name.str());
-    rest.replace('/' + unitOf(line), unitOf(line));
+    rest.remove(slashBeforeUnit(line));
     rest.replace(commentPiece, "</u></b>\n<i>\\1</i>");
     rest.replace("</i></u></b>", "</i>");
     rest.remove("<b><br><u>");

@@ -118,6 +118,10 @@ TEST_F(OrderLines, TimeIsBilledByStartedBlocks)
                {"price", 14},
                {"comment", "<b>Pool<br><u>120/min\n<i>cue </i></u></b>"}}),
          {{"htmlText", note("120min") + "\n<i>cue </i>"}, {"priced", 14}, {"timediff", 0}}},
+        {pool({{"invoice_article_status", 2},
+               {"unit_prefix_name", nullptr},
+               {"comment", "<b>Pool<br><u>120/</u></b>"}}),
+         {{"htmlText", note("120")}}},
     });
 }
 
