@@ -10,22 +10,17 @@ using AppFunctions::Lpad;
 namespace {
 
 struct DatePatterns {
-    QStringList codes;
+    CountryCodes codes;
     QString withYear;
     QString withoutYear;
-};
-
-struct Weekdays {
-    QStringList codes;
-    QStringList names;
 };
 
 QString datePart(QDate date, bool withYear)
 {
     static const DatePatterns table[] = {
-        {{"SI", "RS", "BA", "SR", "ME", "HR", "DU", "EN", "NG", "SA"}, "DD.MM.YYYY", "DD.MM."},
-        {{"HU"}, "YYYY.MM.DD.", "MM.DD."},
-        {{}, "MM/DD/YYYY", "MM/DD/YYYY"},
+        {"SI RS BA SR ME HR DU EN NG SA", "DD.MM.YYYY", "DD.MM."},
+        {"HU", "YYYY.MM.DD.", "MM.DD."},
+        {"", "MM/DD/YYYY", "MM/DD/YYYY"},
     };
     const DatePatterns &patterns = rowOfCountry(table);
     return QString(withYear ? patterns.withYear : patterns.withoutYear)
@@ -52,15 +47,15 @@ QString LocalDate(const QDateTime &date, bool withTime, bool withYear, const QSt
 
 QString DayName(int day)
 {
-    static const Weekdays table[] = {
-        {{"SI"}, {"Nedelja", "Ponedeljek", "Torek", "Sreda", "Četrtek", "Petek", "Sobota"}},
-        {{"RS", "ME"}, {"Nedelja", "Ponedeljak", "Utorak", "Sreda", "Četvrtak", "Petak", "Subota"}},
-        {{"BA", "SR"}, {"Nedjelja", "Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota"}},
-        {{"HR"}, {"Nedjelja", "Ponedjeljak", "Utorak", "Srijda", "Četvrtak", "Petak", "Subota"}},
-        {{"HU"}, {"Vasárnap", "Hétfo", "Kedd", "Szerda", "Csütörtök", "Péntek", "Szombat"}},
-        {{}, {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
+    static const CountryRow table[] = {
+        {"SI", {"Nedelja", "Ponedeljek", "Torek", "Sreda", "Četrtek", "Petek", "Sobota"}},
+        {"RS ME", {"Nedelja", "Ponedeljak", "Utorak", "Sreda", "Četvrtak", "Petak", "Subota"}},
+        {"BA SR", {"Nedjelja", "Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota"}},
+        {"HR", {"Nedjelja", "Ponedjeljak", "Utorak", "Srijda", "Četvrtak", "Petak", "Subota"}},
+        {"HU", {"Vasárnap", "Hétfo", "Kedd", "Szerda", "Csütörtök", "Péntek", "Szombat"}},
+        {"", {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
     };
-    return rowOfCountry(table).names.value(day);
+    return rowOfCountry(table).texts.value(day);
 }
 
 } // namespace qor::Localization

@@ -15,7 +15,7 @@ struct Style {
 };
 
 struct Conventions {
-    QStringList codes;
+    CountryCodes codes;
     Separators separators;
     Style screenPrice;
     QString printedCurrency;
@@ -27,15 +27,15 @@ const Separators DecimalPoint{u'.', ","};
 const Conventions &conventions()
 {
     static const Conventions table[] = {
-        {{"SI", "ME", "HR"}, DecimalComma, {.after = " €"}, " EUR"},
-        {{"RS"}, DecimalComma, {}, " RSD"},
-        {{"BA", "SR"}, DecimalComma, {}, " BAM"},
-        {{"HU"}, DecimalComma, {.after = " HUF"}, " HUF"},
-        {{"DU"}, DecimalPoint, {.after = " AED", .parentheses = true}, " AED"},
-        {{"EN"}, DecimalPoint, {.after = " GBP", .parentheses = true}, " GBP"},
-        {{"NG"}, DecimalPoint, {.after = " NGN", .parentheses = true}, " NGN"},
-        {{"SA"}, DecimalPoint, {.after = " SAR", .parentheses = true}, " SAR"},
-        {{}, DecimalPoint, {.before = "$ ", .parentheses = true}, ""},
+        {"SI ME HR", DecimalComma, {.after = " €"}, " EUR"},
+        {"RS", DecimalComma, {}, " RSD"},
+        {"BA SR", DecimalComma, {}, " BAM"},
+        {"HU", DecimalComma, {.after = " HUF"}, " HUF"},
+        {"DU", DecimalPoint, {.after = " AED", .parentheses = true}, " AED"},
+        {"EN", DecimalPoint, {.after = " GBP", .parentheses = true}, " GBP"},
+        {"NG", DecimalPoint, {.after = " NGN", .parentheses = true}, " NGN"},
+        {"SA", DecimalPoint, {.after = " SAR", .parentheses = true}, " SAR"},
+        {"", DecimalPoint, {.before = "$ ", .parentheses = true}, ""},
     };
     return rowOfCountry(table);
 }

@@ -11,11 +11,6 @@
 namespace qor::AppVars {
 namespace {
 
-QString atSystemServer(const QString &path)
-{
-    return SysServer().isEmpty() ? QString() : SysServer() + path;
-}
-
 QMap<QString, QString> countryNames()
 {
     QMap<QString, QString> names;

@@ -29,11 +29,6 @@ Record emptyServerData()
     return {{"pubKey", nullptr}, {"refreshed", 0}};
 }
 
-QString atSystemServer(const char *path)
-{
-    return SysServer().isEmpty() ? QString() : SysServer() + path;
-}
-
 } // namespace
 
 QString IUID;
@@ -51,6 +46,11 @@ Record ServerData = emptyServerData();
 QString SysServer()
 {
     return Configuration::current().systemServer;
+}
+
+QString atSystemServer(const QString &path)
+{
+    return SysServer().isEmpty() ? QString() : SysServer() + path;
 }
 
 QString SysServerPubKey()

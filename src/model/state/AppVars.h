@@ -45,6 +45,7 @@ inline const VibrationPattern SIGNAL_ERROR{0, 600, 200, 600, 200, 600, 200};
 /// The system server's base address, ending in "/". It and the addresses below it are empty unless
 /// configured.
 QString SysServer();
+QString atSystemServer(const QString &path);
 QString SysServerPubKey();
 QString SysServerCdt();
 /// The text with which the system server signs its replies.

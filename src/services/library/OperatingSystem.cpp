@@ -7,7 +7,7 @@
 #include "services/language/Lang.h"
 #include "services/store/AppMobileMaster.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QWindow>
 
 namespace qor::OperatingSystem {
@@ -26,7 +26,7 @@ TrayIcon &appIcon()
 
 void restoreWindow(bool fullScreen)
 {
-    QWindow *window = QGuiApplication::topLevelWindows().value(0);
+    QWindow *window = AppVars::AppStage();
     if (!window)
         return;
     window->setVisibility(fullScreen ? QWindow::FullScreen : QWindow::Windowed);

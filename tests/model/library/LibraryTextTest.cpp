@@ -81,6 +81,7 @@ TEST(LibraryText, Checks)
         {Validate_FRS_Reference("ABCD1234-ABCD1234-1-1"), false},
         {isNumber("-1.5e3"), true},
         {isNumber("0x1F"), true},
+        {isNumber("0b11"), false},
         {isNumber("1 "), false},
         {isNumber(""), false},
         {isNumber("1,5"), false},

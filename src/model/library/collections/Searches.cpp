@@ -1,5 +1,6 @@
 #include "model/library/collections/Searches.h"
 
+#include "model/functions/Collections.h"
 #include "model/library/text/Editing.h"
 
 #include <algorithm>
@@ -57,8 +58,7 @@ bool ObjectExistsInArray(const QString &property, const Value &value, const Arra
 int ObjectExistsInACByDifferentProperty(const Value &reference, const List &list,
                                         const QString &referenceProperty, const QString &listProperty)
 {
-    return static_cast<int>(std::ranges::count_if(list, whose(listProperty, reference[referenceProperty])))
-           - 1;
+    return ObjectExistsInAC(Record{{listProperty, reference[referenceProperty]}}, list, listProperty);
 }
 
 Value GetFirstObjectFromAC_byPropertyValueCompare(const Value &reference, const List &list,

@@ -1,7 +1,6 @@
 #include "model/library/country/CalendarWords.h"
 
-#include "model/library/country/CountryRow.h"
-#include "model/state/AppVars.h"
+#include "model/library/country/RecordsByCode.h"
 
 namespace qor::Localization {
 
@@ -24,7 +23,7 @@ QStringList MonthNames()
          {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
           "November", "December"}},
     };
-    return textsFor(AppVars::CurrentLocale, rows);
+    return rowOfCountry(rows).texts;
 }
 
 QStringList DayNames()
@@ -35,13 +34,13 @@ QStringList DayNames()
         {"HU", {"V", "H", "K", "S", "C", "P", "S"}},
         {"", {"S", "M", "T", "W", "T", "F", "S"}},
     };
-    return textsFor(AppVars::CurrentLocale, rows);
+    return rowOfCountry(rows).texts;
 }
 
 QString LocalTimeFormat()
 {
     static const CountryRows rows = {{"DU EN SA", {"dd.MM. / HH:mm"}}, {"", {"MM.dd. / HH:mm"}}};
-    return textsFor(AppVars::CurrentLocale, rows).first();
+    return rowOfCountry(rows).texts.first();
 }
 
 QString SystemDate(const QDateTime &date)

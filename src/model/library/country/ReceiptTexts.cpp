@@ -2,7 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/functions/Texts.h"
-#include "model/library/country/CountryRow.h"
+#include "model/library/country/RecordsByCode.h"
 #include "model/state/AppVars.h"
 
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ QString businessUnit()
         {"SI", {"P.E.: "}}, {"RS BA SR ME HR", {"P.J.: "}}, {"HU", {"Üzlet: "}}, {"DU EN NG SA", {"BU: "}},
         {"", {}},
     };
-    const QStringList &label = textsFor(AppVars::CurrentLocale, labels);
+    const QStringList &label = rowOfCountry(labels).texts;
     const Record &venue = AppVars::ClientData;
     const QString name = venue["pe_name"].toString();
     if (label.isEmpty())
@@ -92,7 +92,7 @@ QString TAXText(const QString &vatFlag)
         {"EN NG", {"VAT is included in the price", ""}},
         {"", {"We pay taxes as usual.", "We pay taxes as usual."}},
     };
-    return textsFor(AppVars::CurrentLocale, rows)[vatFlag == "1" ? 0 : 1];
+    return rowOfCountry(rows).texts[vatFlag == "1" ? 0 : 1];
 }
 
 QString PEFormat(bool wrap, int width)
@@ -109,7 +109,7 @@ QStringList InvoiceLines()
         {"EN", {"Prices are in GBP"}},         {"NG", {"Prices are in Naira"}},
         {"SA", {"Prices are in SAR \uFDFC"}},  {"", {"Vse cene so izražene v EUR"}},
     };
-    return textsFor(AppVars::CurrentLocale, rows);
+    return rowOfCountry(rows).texts;
 }
 
 QString LocalDecimalSmart(double value)

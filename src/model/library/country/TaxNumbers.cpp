@@ -1,6 +1,6 @@
 #include "model/library/country/TaxNumbers.h"
 
-#include "model/library/country/CountryRow.h"
+#include "model/formats/Country.h"
 #include "model/state/AppVars.h"
 
 namespace qor::Localization {
@@ -37,7 +37,7 @@ QString TAXFormat(const QString &number, const QString &vatFlag, const QString &
     };
     if (codeOf(country) == "HU")
         return hungarianTaxNumber(number, vatFlag == "1");
-    return textsFor(codeOf(country), labels)[vatFlag == "1" ? 0 : 1] + number;
+    return rowOfCountry(labels, codeOf(country)).texts[vatFlag == "1" ? 0 : 1] + number;
 }
 
 QString TAXNumFormat(const QString &number, const QString &vatFlag, const QString &country)
@@ -64,7 +64,8 @@ QString MaticalNumberFormat(const QString &number, bool longLabel, const QString
         {"NG", {"RegNo: ", "RegNo: "}},
         {"", {"ID: ", "ID: "}},
     };
-    return number.isEmpty() ? QString() : textsFor(codeOf(country), labels)[longLabel ? 0 : 1] + number;
+    return number.isEmpty() ? QString()
+                            : rowOfCountry(labels, codeOf(country)).texts[longLabel ? 0 : 1] + number;
 }
 
 } // namespace qor::Localization

@@ -1,10 +1,6 @@
 #include "model/library/text/Checks.h"
 
-#include "platform/value/Numbers.h"
-
 #include <QRegularExpression>
-
-#include <cmath>
 
 namespace qor::AppFunctions {
 
@@ -22,7 +18,9 @@ bool Validate_FRS_Reference(const QString &text)
 
 bool isNumber(const QString &text)
 {
-    return !text.isEmpty() && text == text.trimmed() && std::isfinite(numbers::fromText(text));
+    static const QRegularExpression number(R"(\A([+-]?(\d+(\.\d*)?|\.\d+)(e[+-]?\d+)?|0x[\da-f]+)\z)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return text.contains(number);
 }
 
 bool toBoolean(const Value &value)
