@@ -12,11 +12,13 @@ class SearchPopup : public qor::Popup {
     QML_UNCREATABLE("The main screen opens it.")
     Q_PROPERTY(qor::ListModel *results READ results CONSTANT)
     Q_PROPERTY(QString query MEMBER m_query NOTIFY searched)
+    Q_PROPERTY(bool hasResults READ hasResults NOTIFY searched)
 
 public:
     explicit SearchPopup(QORRodod &app);
 
     ListModel *results() { return &m_results; }
+    bool hasResults() const { return m_results.at(0) && m_results.at(0)->isRecord(); }
     Q_INVOKABLE void search(const QString &text);
     Q_INVOKABLE void add(int row);
     /// Making a screenful of buttons takes far longer than relabelling them. So that many stand ready, blank

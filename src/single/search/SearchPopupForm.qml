@@ -55,4 +55,10 @@ PopupFrame {
         onScreenfulChanged: frame.popup.keepTilesReady(screenful)
         onTapped: row => frame.popup.add(row)
     }
+
+    EmptyState {
+        anchors.fill: results
+        icon: "manage_search"
+        visible: !frame.popup.hasResults
+    }
 }
