@@ -134,5 +134,31 @@ TEST_F(PayingInThePopup, ADoubleTapPaysOnceAndALateSuccessSparesTheLinesAddedSin
     EXPECT_EQ(standIn.count("InvoicePosition"), 1);
 }
 
+TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)
+{
+    startPaying();
+    tap(method(demo::payment::Card));
+    standIn.misbehave({.fault = Fault::NeverAnswer, .type = "InvoicePosition"});
+    tap("btn_invoice");
+    ASSERT_TRUE(eventually([&] { return standIn.count("InvoicePosition") == 1; }));
+    tapTheWaitAway();
+    expectOrderIntact();
+
+    tap("btn_invoice");
+    ASSERT_TRUE(disappears("PaymentPopup"));
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+    Record sent = standIn.last("InvoicePosition").asRecord();
+    EXPECT_EQ(describe(sent["printer"]), describe(*app.printerSelected));
+    for (const char *key : {"articles", "articles_changed", "printer", "user_ident"})
+        sent.remove(key);
+    EXPECT_EQ(
+        describe(sent),
+        R"({IUID: "LIPA-TERMINAL-1", customer_id: 0, payment_id: 2, position: {customer_id: 0, )"
+        R"(customer_name: null, invoice_id: 0, invoice_status: null, isLocalOrder: true, )"
+        R"(loc_name: "New table", loc_timestamp: "24.12. 18:05", name: "__PPVF×nQQ|JJ__", price: "1.6", )"
+        R"(price_f: "1.6", takeOver: false, timestamp: null, user_id: 1, user_name: "Maja Novak"}, )"
+        R"(position_id: 0, price: "1.6", price_f: "1.6", print_remote: 46, user_id: 1})");
+}
+
 } // namespace
 } // namespace qor::test

@@ -90,6 +90,27 @@ TEST_F(OnTheFloorPlan, ATableWithAnOrderInAnyOfItsRowsIsOccupiedAndTakesTheLines
     EXPECT_EQ(savedTo(), R"([22, "T2 [Terrace]", 802])");
 }
 
+TEST_F(OnTheFloorPlan, AStoredOrderMovesToTheChosenTable)
+{
+    openStoredOrder(demo::order::Waiters);
+    startSavingIn(demo::place::Salon);
+    tap(table(demo::table::Free));
+    finishWith("btn_save");
+
+    Record sent = standIn.last("SavePosition").asRecord();
+    EXPECT_EQ(sent["articles"].items().size(), 4U);
+    EXPECT_EQ(sent["articles_changed"].items().size(), 1U);
+    sent.remove("articles");
+    sent.remove("articles_changed");
+    EXPECT_EQ(
+        describe(sent),
+        R"({IUID: "LIPA-TERMINAL-1", customer_id: 11, position: {customer_id: 11, customer_name: null, )"
+        R"(invoice_id: 802, invoice_status: null, isLocalOrder: false, loc_name: "S1 [Salon]", )"
+        R"(loc_timestamp: "24.12. 18:05", name: "S1 [Salon]", price: "13,1000", selected_invoice_id: 802, )"
+        R"(takeOver: false, timestamp: null, user_id: 1, user_name: "Maja Novak"}, position_id: 1, )"
+        R"(price: "13.100000000000001", user_id: 1})");
+}
+
 TEST_F(OnTheFloorPlan, APlaceWithoutAPlanShowsTheList)
 {
     salonPlan().set("id", 99);
@@ -105,6 +126,7 @@ TEST_F(OnTheFloorPlan, WithoutAUsablePictureTheTablesStandUnscaled)
         {},
         salonPlan()["bytes"].asBytes().left(200),
         blankPicture({20'000, 8}, "PNG"),
+        blankPicture({6000, 6000}, "PNG"),
         blankPicture({600, 800}, "BMP"),
     };
     salonPlan()["positions"].items()[0].asRecord().set("position_type", 100);

@@ -27,7 +27,11 @@ TEST_F(OpeningATable, TheChosenOrderComesWithItsAddons)
     finishWith("btn_open");
 
     EXPECT_EQ(standIn.requestTypes(), (QStringList{"Positions", "PositionArticles", "OpenPosition"}));
-    EXPECT_EQ(standIn.last("OpenPosition")["invoice_id"], demo::order::Managers);
+    EXPECT_EQ(describe(standIn.last("Positions")), "{user_id: -1}");
+    EXPECT_EQ(describe(standIn.last("PositionArticles")),
+              R"({invoice_id: 801, position_id: 2, registration_app_uid: "LIPA-REGISTER"})");
+    EXPECT_EQ(describe(standIn.last("OpenPosition")),
+              R"({invoice_id: 801, registration_app_uid: "LIPA-REGISTER", user_id: -1})");
     EXPECT_EQ(lineNames().size(), 2);
     EXPECT_TRUE(text(row(1)).contains("Burger", Qt::CaseInsensitive));
     EXPECT_TRUE(labelsIn(row(1)).join(' ').contains("+ Bacon"));

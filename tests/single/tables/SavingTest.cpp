@@ -176,5 +176,37 @@ TEST_F(SavingToATable, RowsThatCannotBeLoadedAreToldAndAPlaceTapTriesAgain)
     EXPECT_EQ(rowNames().size(), 3);
 }
 
+TEST_F(SavingToATable, AfterSilenceAStoredOrderIsSavedAgainOntoItsOwnTable)
+{
+    openSingleSet();
+    openStoredOrder(demo::order::Managers);
+    tap(tile(Espresso));
+    load("btn_save");
+    load(place(demo::place::Terrace));
+    standIn.misbehave({.fault = Fault::NeverAnswer, .type = "SavePosition"});
+    tap("btn_save");
+    ASSERT_TRUE(eventually([&] { return standIn.count("SavePosition") == 1; }));
+    tapTheWaitAway();
+
+    finishWith("btn_save");
+    EXPECT_EQ(savedTo(), R"([2, "S2 [Salon]", 801])");
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+}
+
+TEST_F(SavingToATable, ATableThatAnotherWaiterTookMeanwhileIsNoLongerChosen)
+{
+    startSaving(demo::Waiter);
+    load(place(demo::place::Salon));
+    tap(listRow(0));
+    standin::placeOrder(standIn.venue(),
+                        {.tableId = demo::table::Free, .userId = demo::Manager.id, .lines = {{Lager}}});
+    standIn.misbehave({.fault = Fault::ErrorCode, .type = "SavePosition", .code = 1});
+    tap("btn_save");
+
+    EXPECT_TRUE(eventually([&] { return dialogTitle() == Lang::alerts("TABLE_take_over_user.title"); }));
+    EXPECT_EQ(text("btn_save"), "ODABERI ili SNIMI na Novi Sto");
+    expectOrderIntact();
+}
+
 } // namespace
 } // namespace qor::test
