@@ -1,5 +1,6 @@
 #include "tabbed/TabbedTest.h"
 
+#include "ordering/order/CurrentOrder.h"
 #include "standin/printing/PrintIntent.h"
 
 namespace qor::test {
@@ -90,6 +91,41 @@ TEST_F(SplitMode, ASidePaidByCardHandsThePrintingAppExactlyItsTotal)
     tap("btn_order");
     pay("checkout", "PAY:1");
     EXPECT_EQ(standIn.kitchenQuantity(Lager), 3);
+}
+
+TEST_F(SplitMode, ASumJustShortOfItsCentsIsChargedInFull)
+{
+    // In binary, 0.10 + 0.70 falls short of 0.80.
+    app.OrderArticles[0]->priced = 0.1;
+    app.OrderArticles[1]->priced = 0.7;
+    ordering::announceChange(app);
+    move("artList/line:1");
+    tap("split_gt");
+    pay("pay_left", "PAY:2");
+
+    ASSERT_EQ(device.intents.size(), 1);
+    EXPECT_EQ(standin::decodeIntent(device.intents.first()).value().cents, 80);
+}
+
+TEST_F(SplitMode, ALateReplyStartsTheSplitAgainWithoutThePaidLines)
+{
+    standIn.misbehave({Fault::Hold});
+    move("artList/line:0");
+    tap("pay_right");
+    tap("ViewMenu/PAY2:1");
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    clock.advance(std::chrono::seconds(8));
+    tap("MessageOverlay");
+    tap("close");
+    tap("btn_order");
+    tap("menu");
+    tap("ViewMenu/split");
+    move("artList/line:0");
+    tap("pay_right");
+
+    standIn.release();
+    EXPECT_TRUE(eventually([this] { return sides() == "3× Lager | "; }));
+    EXPECT_FALSE(isShown("ViewMenu")) << "it was opened for the burger, which has been paid";
 }
 
 TEST_F(SplitMode, PayingTheOnlySideWithLinesEndsTheOrder)
