@@ -58,7 +58,7 @@ TEST_F(Paying, SendsEveryFieldAndEmptiesTheOrder)
         R"({IUID: "LIPA-TERMINAL-1", customer_id: 11, payment_id: 2, position: {customer_id: 11, )"
         R"(customer_name: null, invoice_id: 802, invoice_status: null, isLocalOrder: false, )"
         R"(loc_name: "New table", loc_timestamp: "24.12. 18:05", name: "__PPVF×nQQ|JJ__", price: "15", )"
-        R"(price_f: "15", takeOver: false, timestamp: null, user_id: 1, user_name: "Maja Novak"}, )"
+        R"(price_f: "15", takeOver: false, timestamp: null, user_id: 1, user_name: "Manager"}, )"
         R"(position_id: 0, price: "15", price_f: "15", print_remote: 46, user_id: 1})");
     EXPECT_EQ(lines() + pending(), "");
 }

@@ -25,8 +25,8 @@ TEST_F(FinishedOrderTest, ASavedOrderIsAnnouncedKeptOnceAndAcknowledged)
     ASSERT_TRUE(eventually([&] { return kitchen.neighbourCount() == 1; }));
     const Values ticket{Record{{"qty", 2}, {"article_name", "Fish & chips"}},
                         Record{{"qty", -1}, {"article_name", "Lager"}}};
-    kitchen.cook({801, "S1", terminal, waiter, "Luka", ticket});
-    kitchen.cook({802, "S2", terminal, waiter, "Luka", {}});
+    kitchen.cook({801, "S1", terminal, waiter, "Waiter", ticket});
+    kitchen.cook({802, "S2", terminal, waiter, "Waiter", {}});
 
     // Time passes without the acknowledgement being read, so the kitchen repeats itself.
     clock.advance(Kitchen::CookingTime);

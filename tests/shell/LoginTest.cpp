@@ -63,7 +63,7 @@ TEST_F(Login, ARefusedPinLeadsToANewPromptAndIsNeverLogged)
 TEST_F(Login, WithoutRegisteredWorkingTimeTheAppEnds)
 {
     logIn(demo::OffDuty);
-    EXPECT_EQ(awaitDialog().message(), "Tim Horvat,\n" + Lang::alerts("workTimeRegistration.text"));
+    EXPECT_EQ(awaitDialog().message(), "Night waiter,\n" + Lang::alerts("workTimeRegistration.text"));
     EXPECT_FALSE(screens.exited);
 
     answerDialog();

@@ -27,7 +27,7 @@ protected:
 TEST_F(Composing, EveryTapAddsASelectedLineOnTopAndTellsTheKitchen)
 {
     openSingleSet();
-    EXPECT_EQ(text("info_user"), "Maja Novak");
+    EXPECT_EQ(text("info_user"), "Manager");
     EXPECT_EQ(text("info_order"), "Novi sto");
     EXPECT_EQ(text("pos_total"), "0,00 EUR");
     EXPECT_TRUE(isShown("emptyMsg"));

@@ -29,7 +29,7 @@ TEST_F(Messages, AFinishedOrderMakesTheButtonGlowUntilItsMessageIsDeleted)
     EXPECT_FALSE(glows());
 
     const Values ticket{Record{{"qty", 2}, {"article_name", "Fish & chips"}}};
-    kitchen->finish({801, "S1", demo::TerminalId, demo::Manager.id, "Maja", ticket});
+    kitchen->finish({801, "S1", demo::TerminalId, demo::Manager.id, "Manager", ticket});
 
     ASSERT_TRUE(appears("info_msg/glow"));
     EXPECT_EQ(device.vibrations.last(), (QList{200, 250, 300, 350, 800}));

@@ -156,7 +156,7 @@ TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)
         R"({IUID: "LIPA-TERMINAL-1", customer_id: 0, payment_id: 2, position: {customer_id: 0, )"
         R"(customer_name: null, invoice_id: 0, invoice_status: null, isLocalOrder: true, )"
         R"(loc_name: "New table", loc_timestamp: "24.12. 18:05", name: "__PPVF×nQQ|JJ__", price: "1.6", )"
-        R"(price_f: "1.6", takeOver: false, timestamp: null, user_id: 1, user_name: "Maja Novak"}, )"
+        R"(price_f: "1.6", takeOver: false, timestamp: null, user_id: 1, user_name: "Manager"}, )"
         R"(position_id: 0, price: "1.6", price_f: "1.6", print_remote: 46, user_id: 1})");
 }
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(SingleSettings, ShowsWhoIsLoggedInAndAStatusThatTicks)
 {
     open();
-    EXPECT_EQ(text("Settings2View/title"), "Maja Novak [Terminal 1]");
+    EXPECT_EQ(text("Settings2View/title"), "Manager [Terminal 1]");
     EXPECT_EQ(text("ip"), "127.0.0.1");
     EXPECT_TRUE(log().contains("INFO: function _addHandler, view: Settings2View"));
     screenshot("settings-single");

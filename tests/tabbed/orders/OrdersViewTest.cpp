@@ -17,7 +17,7 @@ TEST_F(OrdersTab, ListsTheRegistersOrdersAndFindsOneByPattern)
     const QString row = rowNamed("T2");
     screenshot("tabbed-orders");
     EXPECT_EQ(text("mytitle"), "Orders: 3");
-    EXPECT_EQ(text(row + "/message"), " [Terrace] Luka Kovač");
+    EXPECT_EQ(text(row + "/message"), " [Terrace] Waiter");
     EXPECT_EQ(text(row + "/_total"), "11,50 EUR");
     EXPECT_EQ(text(row + "/_customer"), demo::customer::Plain.name);
     EXPECT_EQ(color(row + "/pictogram"), QColor(0xFF7F0B));
@@ -130,7 +130,7 @@ TEST_F(RegisterOrder, IsPaidWhereItIsForTheCustomerChosenHere)
         describe(sent["position"]),
         R"({customer_id: 11, customer_name: null, invoice_id: 801, invoice_status: null, isLocalOrder: false, )"
         R"(loc_name: "S2 [Salon]", loc_timestamp: "24.12. 18:05", name: "S2 [Salon]", price: 20.1, price_f: 20.1, )"
-        R"(takeOver: true, timestamp: null, user_id: 1, user_name: "Maja Novak"})");
+        R"(takeOver: true, timestamp: null, user_id: 1, user_name: "Manager"})");
     EXPECT_EQ(sent["position_id"], demo::table::Managers);
     EXPECT_FALSE(sent.has("articles_changed"));
     EXPECT_TRUE(eventually([this] { return text("mytitle") == "Orders: 2"; }));

@@ -22,10 +22,10 @@ struct User {
     const char *name;
     const char *pin;
 };
-inline constexpr User Manager{1, "Maja Novak", "1111"}; ///< Has every right; discounts up to 50 %.
-inline constexpr User Waiter{2, "Luka Kovač", "2222"}; ///< Own orders, no removals; discounts up to 10 %.
-inline constexpr User Cook{3, "Ana Zupan", "3333"}; ///< May not work at a terminal.
-inline constexpr User OffDuty{4, "Tim Horvat", "4444"}; ///< A waiter who has not clocked in.
+inline constexpr User Manager{1, "Manager", "1111"}; ///< Has every right; discounts up to 50 %.
+inline constexpr User Waiter{2, "Waiter", "2222"}; ///< Own orders, no removals; discounts up to 10 %.
+inline constexpr User Cook{3, "Cook", "3333"}; ///< May not work at a terminal.
+inline constexpr User OffDuty{4, "Night waiter", "4444"}; ///< A waiter who has not clocked in.
 
 /// In the order of the register's list.
 namespace group {
