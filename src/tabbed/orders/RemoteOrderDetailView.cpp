@@ -7,6 +7,7 @@
 #include "ordering/flows/Pay.h"
 #include "ordering/order/Totals.h"
 #include "ordering/register/Positions.h"
+#include "ordering/register/RegisterWait.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 #include "tabbed/customers/ClientsView.h"
@@ -46,9 +47,19 @@ QVariantList RemoteOrderDetailView::orderMenu()
     return {menuItem("customer", Lang::buttons("customer.label"), "CLIENTButton")};
 }
 
+/// Without its lines, an order on which something is owed would be cancelled on opening, or paid with
+/// nothing.
+bool RemoteOrderDetailView::checkLinesCame() const
+{
+    if (!m_lines.rows().empty() || m_position["price_f"].toNumber() == 0)
+        return true;
+    ordering::alertChangedOnRegister(m_app);
+    return false;
+}
+
 void RemoteOrderDetailView::takeOver()
 {
-    if (ordering::checkNoCurrentOrder(m_app))
+    if (ordering::checkNoCurrentOrder(m_app) && checkLinesCame())
         m_waiting = ordering::takeOverPosition(m_app, m_position, m_lines.rows(), [this] { goToArticles(); });
 }
 
@@ -68,7 +79,8 @@ void RemoteOrderDetailView::chooseCustomer()
 void RemoteOrderDetailView::pay(int menuIndex)
 {
     const ordering::PaymentMethod *method = m_payments.method(menuIndex);
-    if (!method || !ordering::checkReadyToPay(m_app, *method, m_position["customer_id"].toInt()))
+    if (!method || !checkLinesCame()
+        || !ordering::checkReadyToPay(m_app, *method, m_position["customer_id"].toInt()))
         return;
     m_spentPayments.append(menuIndex);
     emit changed();

@@ -41,6 +41,7 @@ private:
     void activate() override;
     void deactivate() override { m_waiting.cancel(); }
     void showLines(const Lines &lines);
+    bool checkLinesCame() const;
     void goToArticles();
 
     Record m_position;

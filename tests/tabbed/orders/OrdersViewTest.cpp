@@ -136,6 +136,23 @@ TEST_F(RegisterOrder, IsPaidWhereItIsForTheCustomerChosenHere)
     EXPECT_TRUE(eventually([this] { return text("mytitle") == "Orders: 2"; }));
 }
 
+TEST_F(RegisterOrder, IsNeitherOpenedNorPaidWithoutItsLines)
+{
+    openTabbedSet();
+    choosePrinter();
+    standIn.misbehave({Fault::ErrorCode, "PositionArticles"});
+    viewOrder("S2");
+
+    tap("open");
+    EXPECT_EQ(dialogMessage(), Lang::alerts("order_changed_on_pos.text"));
+    tapDialog();
+    tap("checkout");
+    tap("ViewMenu/PAY:1");
+    tapDialog();
+
+    EXPECT_EQ(standIn.requestTypes(), (QStringList{"Positions", "PositionArticles"}));
+}
+
 TEST_F(RegisterOrder, APaymentWithoutAnAnswerIsNotOfferedAgain)
 {
     openTabbedSet();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "standin/register/Till.h"
+
+#include <QMap>
+
+namespace qor {
+class QORRodod;
+}
+
+namespace qor::test {
+
+/// An auditor's books of a shift. They are kept from the register's tickets, invoices and orders and from the
+/// terminal's bare lines, with none of the terminal's arithmetic. An audit that fails throws.
+class Ledger {
+public:
+    /// The register must hold no order yet.
+    Ledger(standin::Till &till, const QORRodod &app);
+
+    /// The waiter is about to pay under this total, such as "Ukupno: 1.234,50 EUR".
+    void noteTotalShown(const QString &text);
+    /// Takes the new tickets and invoices out of the till, and checks the kitchen and the money.
+    void audit();
+
+    /// The stored order that the terminal has open; 0 for none.
+    int openOrder() const;
+    /// Whether the current order has one article in several forms.
+    bool mixesForms() const;
+    int invoiceCount() const { return m_invoiceCount; }
+
+private:
+    /// Thousandths of a piece, by article and form.
+    using Tally = QMap<QString, qint64>;
+
+    void book(const standin::Invoice &invoice);
+    Tally toldOrPending() const;
+    Tally orderedOrPaid() const;
+
+    standin::Till &m_till;
+    const QORRodod &m_app;
+    Tally m_kitchen;
+    Tally m_paid;
+    qint64 m_centsShown = -1;
+    int m_invoiceCount = 0;
+};
+
+} // namespace qor::test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "journeys/shift/Dice.h"
+#include "standin/register/Register.h"
+
+#include <QObject>
+#include <QSet>
+
+namespace qor {
+class QORRodod;
+}
+
+namespace qor::test {
+
+/// Has the register fail now and then, and watches the wire for requests that nobody asked for.
+/// A request whose reply is lost is never carried out here, as no terminal could know that it was.
+class Mishaps : public QObject {
+public:
+    Mishaps(standin::Register &standIn, QORRodod &app, Dice &dice);
+
+    /// From now on, with the taps on this window.
+    void begin(QObject &window);
+    /// Before each action: connections may be refused for as long as it lasts.
+    void roll();
+    bool holdsAReply() const { return m_holding; }
+    void answerLate();
+
+    /// Waits until every reply that will come has been dealt with.
+    void awaitQuiet();
+    /// Throws if an answered request has come again without a tap.
+    void audit() const;
+
+    Signal<const QString &> happened;
+
+private:
+    bool eventFilter(QObject *, QEvent *event) override;
+    void onRequest(const Value &request);
+    void strike(const QString &type);
+    bool isQuiet() const;
+
+    standin::Register &m_standIn;
+    QORRodod &m_app;
+    Dice &m_dice;
+    Value m_arrived; ///< The client's own record of the request that reached the register last.
+    bool m_unanswered = false;
+    bool m_holding = false;
+    bool m_mayTurnDown = true;
+    QSet<QString> m_sinceTap;
+    QStringList m_repeated;
+    Subscription m_requests;
+    Subscription m_abandoned;
+};
+
+} // namespace qor::test

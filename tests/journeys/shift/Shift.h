@@ -1,0 +1,60 @@
+#pragma once
+
+#include "journeys/shift/Ledger.h"
+#include "journeys/shift/Mishaps.h"
+#include "screens/ScreenTest.h"
+
+namespace qor::test {
+
+/// A waiter who taps at random while the register fails now and then. After every action:
+/// - what the kitchen has or is about to be told is what is ordered or paid, by article and form;
+/// - every amount charged is the total that was shown;
+/// - no answered request has been sent again without a tap;
+/// - any wait can be left.
+///
+/// QOR_SHIFT_SEED and QOR_SHIFT_ACTIONS give another shift, or a longer one.
+class Shift : public ScreenTest {
+protected:
+    struct Action {
+        QString name;
+        int weight;
+        std::function<void()> perform;
+    };
+    using Actions = std::vector<Action>;
+
+    Shift();
+
+    /// Works the shift from the set's first screen, and prints how often each thing happened.
+    void work();
+    /// What the waiter can do on the screen as it stands; a weight of 0 rules an action out.
+    virtual Actions choices() = 0;
+
+    Action tapping(const QString &name, int weight, const QString &path);
+    /// One of the items that match, if there is any.
+    Action tappingAny(const QString &name, int weight, const QString &pattern);
+    Action typing(const QString &name, int weight, const QString &path, const QStringList &texts);
+    Action goingBack(const QString &name, int weight);
+
+    QString anyArticle();
+    QString anyLine(const QString &prefix);
+    int lineCount() const { return int(app.OrderArticles.size()); }
+    /// The weight, provided that the order has lines.
+    int withLines(int weight) const { return lineCount() > 0 ? weight : 0; }
+
+    const unsigned seed;
+    Dice dice;
+    Ledger ledger;
+
+private:
+    void step();
+    Action draw(const Actions &actions);
+    void clearTheScreen();
+    void note(const QString &event);
+
+    Mishaps m_mishaps;
+    Subscription m_noting;
+    QStringList m_diary;
+    QMap<QString, int> m_counts;
+};
+
+} // namespace qor::test
