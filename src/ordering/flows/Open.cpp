@@ -2,6 +2,7 @@
 
 #include "model/QORProtocol.h"
 #include "ordering/order/CurrentOrder.h"
+#include "ordering/order/Journal.h"
 #include "ordering/register/Positions.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
@@ -73,7 +74,9 @@ Subscription takeOverPosition(QORRodod &app, const Record &position, const Lines
 
 bool checkNoCurrentOrder(const QORRodod &app)
 {
-    if (app.OrderArticles.empty())
+    // Until the cancel of a local order has got through, only the change list can call the kitchen off.
+    const bool owesKitchenACancel = app.OrderDetails.isLocalOrder && touchesSentTickets(app._BONProcessor);
+    if (app.OrderArticles.empty() && !owesKitchenACancel)
         return true;
     MessageBox::alert("order_local_warning");
     return false;

@@ -64,6 +64,24 @@ TEST_F(SplitMode, MovesOnePieceOrATypedQuantity)
     EXPECT_EQ(text("total_right"), "0,00 EUR");
 }
 
+TEST_F(SplitMode, NoOrderIsOpenedBeforeTheKitchenHasHeardThatTheRestIsCancelled)
+{
+    move("artList/line:0");
+    pay("pay_left", "PAY:1");
+    standIn.misbehave({Fault::NeverAnswer, "CancelPosition"});
+    tapMinus("ordList/line:0");
+    ASSERT_TRUE(eventually([this] { return standIn.count("CancelPosition") == 1; }));
+
+    viewOrder("S2");
+    tap("open");
+    tapDialog();
+    EXPECT_EQ(standIn.count("OpenPosition"), 0);
+
+    tap("close");
+    tap("TabBar/Groups");
+    EXPECT_TRUE(eventually([this] { return standIn.kitchenQuantity(Burger) == 0; }));
+}
+
 TEST_F(SplitMode, ResetAndTheBackKeyLoseNothing)
 {
     move("artList/line:0");
