@@ -82,6 +82,11 @@ void QORRodod::POSClientNew()
     m_staff->link.POSClientNew();
 }
 
+bool QORRodod::awaitsStoringReply() const
+{
+    return m_staff->link.awaitsStoringReply();
+}
+
 void QORRodod::Synchronize(const QString &ip)
 {
     m_staff->chain.start(ip);

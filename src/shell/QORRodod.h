@@ -49,6 +49,8 @@ public:
 
     /// Drops the request in flight, if any, and makes a fresh `POSClient`.
     void POSClientNew();
+    /// Whether a save, payment or the like may still be answered. A new request would lose that answer.
+    bool awaitsStoringReply() const;
     /// Stores the register's address and downloads every list; ends in "SynchronizeTables.COMPLETE".
     void Synchronize(const QString &ip);
 
@@ -93,6 +95,8 @@ public:
     /// Raised before a new request is sent, or a fresh client made, when the previous request has ended
     /// neither in its reply nor in "Connection.ERROR". From here on it never will.
     Signal<> requestAbandoned;
+    /// Raised when a request's reply has been acted on, or the request has failed.
+    Signal<> requestEnded;
     /// While true, discovery datagrams are ignored.
     bool synchronizing = false;
 

@@ -2,6 +2,7 @@
 
 #include "components/lists/ListModel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qor {
@@ -33,6 +34,12 @@ public:
     const std::vector<Row> &rows() const { return m_rows; }
     /// Null outside the list, so an index from QML can be passed as it comes.
     const Row *at(int row) const { return row >= 0 && row < std::ssize(m_rows) ? &m_rows[row] : nullptr; }
+    /// -1 for one that the list does not hold.
+    int indexOf(const Row &row) const
+    {
+        const auto found = std::ranges::find(m_rows, row);
+        return found == m_rows.end() ? -1 : int(found - m_rows.begin());
+    }
 
     void setRows(std::vector<Row> rows)
     {

@@ -1,5 +1,7 @@
 #include "components/messages/MessageRows.h"
 
+#include "components/lists/TextRole.h"
+
 namespace qor {
 namespace {
 
@@ -16,7 +18,7 @@ QString userOf(const Value &message)
 MessageRows::MessageRows()
     : RowModel{
         {"time", [](const Value &message) { return message["payload"]["time"].toString(); }},
-        {"app", [](const Value &message) { return message["app"].toString(); }},
+        {"app", textOf("app")},
         {"description", [](const Value &message) { return message["payload"]["description"].toString(); }},
         {"user", userOf},
     }

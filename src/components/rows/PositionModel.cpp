@@ -1,5 +1,6 @@
 #include "components/rows/PositionModel.h"
 
+#include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
 #include "model/ColorArray.h"
 #include "model/formats/Localization.h"
@@ -50,7 +51,7 @@ PositionModel::PositionModel()
     : RowModel({
         {"name", graphical_position_name},
         {"place", graphical_position_place},
-        {"customer", [](const Value &row) { return row["customer_name"].toString(); }},
+        {"customer", textOf("customer_name")},
         {"total", [](const Value &row) { return Localization::PrinterPrice(row["price_f"]); }},
         {"time", timeOf},
         {"waiterColor",

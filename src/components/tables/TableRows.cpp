@@ -1,5 +1,6 @@
 #include "components/tables/TableRows.h"
 
+#include "components/lists/TextRole.h"
 #include "model/formats/Localization.h"
 #include "ordering/register/Positions.h"
 #include "services/language/Lang.h"
@@ -18,10 +19,10 @@ QString timeAndCustomer(const Value &row)
 } // namespace
 
 TableRows::TableRows()
-    : LazyRowModel{{"name", [](const Value &row) { return row["name"].toString(); }},
+    : LazyRowModel{{"name", textOf("name")},
                    {"price", [](const Value &row) { return Localization::PrinterPrice(row["price"]); }},
                    {"misc", &timeAndCustomer},
-                   {"waiter", [](const Value &row) { return row["user_name"].toString(); }},
+                   {"waiter", textOf("user_name")},
                    {"occupied", &ordering::isOccupied},
                    {"placeholder", [this](const Value &row) { return isPlaceholder(row); }}}
 {

@@ -92,6 +92,16 @@ void CustomerDraft::setForeign(bool foreign)
     m_record.set("customer_country", foreign ? m_foreignCountry : homeCountry());
 }
 
+CustomerDraft CustomerDraft::asNew() const
+{
+    CustomerDraft draft;
+    for (const QString &field : fields())
+        draft.setText(field, text(field));
+    draft.setTaxCommitted(isTaxCommitted());
+    draft.setForeign(isForeign());
+    return draft;
+}
+
 bool CustomerDraft::isComplete() const
 {
     return std::ranges::all_of(Fields, [this](const Field &field) {

@@ -22,6 +22,9 @@ public:
     bool isForeign() const;
     void setForeign(bool foreign);
 
+    /// A new customer with what the form shows of this one, and without their id or other hidden keys.
+    CustomerDraft asNew() const;
+
     /// Whether every field has its minimum length.
     bool isComplete() const;
     /// What the register is to store: the discount is a number with one decimal.

@@ -7,8 +7,6 @@
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 
-#include <algorithm>
-
 namespace qor::ordering {
 namespace {
 
@@ -32,14 +30,23 @@ struct Position {
     QString nameWhenEmpty;
     int customer_id;
     Value price;
+    Value price_f; ///< Absent in a save.
     bool isLocalOrder;
     bool takeOver = false;
 };
 
+/// A key that this kind of request does not have is left out.
+Record withoutAbsent(Record record, QAnyStringView key)
+{
+    if (record[key].isAbsent())
+        record.remove(key);
+    return record;
+}
+
 Record positionHeader(const Position &position)
 {
     const bool named = !position.name.isEmpty();
-    return {
+    const Record header{
         {"invoice_id", position.invoice_id},
         {"timestamp", nullptr},
         {"name", named ? position.name : position.nameWhenEmpty},
@@ -50,40 +57,35 @@ Record positionHeader(const Position &position)
         {"user_id", user("user_id")},
         {"loc_name", named ? position.name : newOrderName()},
         {"loc_timestamp", Localization::LocalDate({}, true, false)},
+        {"price_f", position.price_f},
         {"takeOver", position.takeOver},
         {"invoice_status", nullptr},
         {"isLocalOrder", position.isLocalOrder},
     };
-}
-
-/// What a save and an invoice have in common.
-Record orderRequest(const Record &header, const Value &position_id, const Lines &lines, const Value &price)
-{
-    return {
-        {"position", header},
-        {"position_id", position_id},
-        {"articles", toRecords(lines)},
-        {"user_id", user("user_id")},
-        {"price", price},
-        {"customer_id", header["customer_id"]},
-        {"IUID", AppVars::IUID},
-    };
+    return withoutAbsent(header, "price_f");
 }
 
 Record invoice(const QORRodod &app, const Position &position, const Value &position_id, const Lines &lines,
-               const Value &price_f, int payment_id)
+               const Value &changes, int payment_id)
 {
-    Record header = positionHeader(position);
-    header.set("price_f", price_f);
-
+    const Record header = positionHeader(position);
     QORRodod::UpdateArticlesUID(lines, AppVars::IUID);
-    Record request = orderRequest(header, position_id, lines, position.price);
-    request.set("user_ident", user("user_ident"));
-    request.set("price_f", price_f);
-    request.set("payment_id", payment_id);
-    request.set("print_remote", printRemote);
-    request.set("printer", AppFunctions::CloneObject(app.printerSelected.value_or(Record())));
-    return request;
+    const Record request{
+        {"position", header},
+        {"position_id", position_id},
+        {"articles", toRecords(lines)},
+        {"articles_changed", changes},
+        {"user_id", user("user_id")},
+        {"user_ident", user("user_ident")},
+        {"price", position.price},
+        {"price_f", position.price_f},
+        {"customer_id", header["customer_id"]},
+        {"IUID", AppVars::IUID},
+        {"payment_id", payment_id},
+        {"print_remote", printRemote},
+        {"printer", AppFunctions::CloneObject(app.printerSelected.value_or(Record()))},
+    };
+    return withoutAbsent(request, "articles_changed");
 }
 
 int positionIdOf(const SaveTarget &target)
@@ -130,10 +132,16 @@ Record saveRequest(const QORRodod &app, const SaveTarget &target)
     const int chosenOrder = target.row["invoice_id"].toInt();
     header.set("selected_invoice_id", chosenOrder != 0 ? chosenOrder : invoice_id);
 
-    Record request =
-        orderRequest(header, positionIdOf(target), app.OrderArticles, headerAmount(app.OrderArticles).price);
-    request.set("articles_changed", toRecords(app._BONProcessor.ArticlesChanged));
-    return request;
+    return {
+        {"position", header},
+        {"position_id", positionIdOf(target)},
+        {"articles", toRecords(app.OrderArticles)},
+        {"articles_changed", toRecords(app._BONProcessor.ArticlesChanged)},
+        {"user_id", user("user_id")},
+        {"price", headerAmount(app.OrderArticles).price},
+        {"customer_id", header["customer_id"]},
+        {"IUID", AppVars::IUID},
+    };
 }
 
 Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amount, int payment_id)
@@ -144,11 +152,10 @@ Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amo
         .nameWhenEmpty = AppVars::SafeString,
         .customer_id = order.customer_id,
         .price = amount.price,
+        .price_f = amount.price_f,
         .isLocalOrder = order.isLocalOrder,
     };
-    Record request = invoice(app, position, 0, lines, amount.price_f, payment_id);
-    request.set("articles_changed", toRecords(app._BONProcessor.ArticlesChanged));
-    return request;
+    return invoice(app, position, 0, lines, toRecords(app._BONProcessor.ArticlesChanged), payment_id);
 }
 
 Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines, int payment_id)
@@ -159,12 +166,12 @@ Record positionInvoiceRequest(const QORRodod &app, const Record &position, const
         .nameWhenEmpty = AppVars::SafeString,
         .customer_id = position["customer_id"].toInt(),
         .price = totalOf(lines),
+        .price_f = totalOf(lines),
         .isLocalOrder = false,
         .takeOver = true,
     };
     const int movedTo = position["new_position_id"].toInt();
-    return invoice(app, header, movedTo != 0 ? movedTo : position["position_id"], lines, header.price,
-                   payment_id);
+    return invoice(app, header, movedTo != 0 ? movedTo : position["position_id"], lines, {}, payment_id);
 }
 
 Record cancelRequest(const Order &order, const std::vector<Article> &changes)

@@ -42,7 +42,7 @@ void RegisterLink::send(const QString &type, const Value &data)
 
 bool RegisterLink::awaitsStoringReply() const
 {
-    return awaitsReply() && m_app.POSClient->storesSomething();
+    return awaitsReply() && !m_lost && m_app.POSClient->storesSomething();
 }
 
 void RegisterLink::listenTo(QORClient &client)
@@ -54,13 +54,14 @@ void RegisterLink::listenTo(QORClient &client)
     m_listening.push_back(client.on<Message>(Message::Error, [this](auto &event) { _offline(event.data); }));
     m_listening.push_back(client.aboutToSend.connect([this](const QString &type) { awaitReplyTo(type); }));
     m_listening.push_back(client.progressed.connect([this] { progressed.raise(); }));
-    m_listening.push_back(client.unanswered.connect([this] { failed.raise(); }));
+    m_listening.push_back(client.unanswered.connect([this] { fail(); }));
 }
 
 void RegisterLink::awaitReplyTo(const QString &type)
 {
     abandonRequest();
     m_awaited = type;
+    m_lost = false;
 }
 
 void RegisterLink::abandonRequest()
@@ -74,7 +75,7 @@ void RegisterLink::_serverData(const Value &envelope)
     const Value &data = envelope["data"];
     if (!data.isRecord() || isErrorAnswer(data)) {
         m_app.synchronizing = true;
-        return failed.raise();
+        return fail();
     }
 
     const QString type = envelope["type"].toString();
@@ -82,6 +83,7 @@ void RegisterLink::_serverData(const Value &envelope)
     if (type == m_awaited)
         m_awaited.clear();
     replied.raise(type, data);
+    m_app.requestEnded.raise();
 }
 
 void RegisterLink::_offline(const Value &error)
@@ -104,7 +106,14 @@ void RegisterLink::giveUp(const Value &error)
     if (awaitsReply())
         return;
     gaveUp.raise();
+    fail();
+}
+
+void RegisterLink::fail()
+{
+    m_lost = true;
     failed.raise();
+    m_app.requestEnded.raise();
 }
 
 } // namespace qor

@@ -37,10 +37,12 @@ private:
     void _serverData(const Value &envelope);
     void _offline(const Value &error);
     void giveUp(const Value &error);
+    void fail();
 
     QORRodod &m_app;
     int POSClientretry = 0;
     QString m_awaited; ///< The type of the request whose reply is due.
+    bool m_lost = false; ///< That reply will not come.
     std::vector<Subscription> m_listening;
 };
 

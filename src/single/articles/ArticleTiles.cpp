@@ -1,5 +1,6 @@
 #include "single/articles/ArticleTiles.h"
 
+#include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/LineActions.h"
@@ -9,8 +10,8 @@ namespace qor {
 
 ArticleTiles::ArticleTiles(QORRodod &app)
     : LazyRowModel{
-        {"articleId", [](const Value &article) { return article["article_id"].toString(); }},
-        {"name", [](const Value &article) { return article["article_name"].toString(); }},
+        {"articleId", textOf("article_id")},
+        {"name", textOf("article_name")},
         {"tint", [](const Value &article) { return colorOf(article["color"]); }},
         {"blank", &Value::isAbsent},
         {"hits", [this](const Value &article) { return hitsOf(article); }},

@@ -1,5 +1,6 @@
 #include "single/main/GroupChoice.h"
 
+#include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
 #include "ordering/catalogue/Catalogue.h"
 #include "ordering/order/LineActions.h"
@@ -27,8 +28,8 @@ Values without(const List &list, bool (*unwanted)(const Value &))
 GroupChoice::GroupChoice(QORRodod &app)
     : m_app(app)
     , m_groups{
-          {"groupId", [](const Value &group) { return group["article_group_id"].toString(); }},
-          {"name", [](const Value &group) { return group["article_group_name"].toString(); }},
+          {"groupId", textOf("article_group_id")},
+          {"name", textOf("article_group_name")},
           {"tint", [](const Value &group) { return colorOf(group["color"]); }},
       }
     , m_articles(app)

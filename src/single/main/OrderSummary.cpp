@@ -41,9 +41,7 @@ void OrderSummary::refresh()
 
 int OrderSummary::selectedRow() const
 {
-    const Lines &lines = m_rows.rows();
-    const auto found = std::find(lines.begin(), lines.end(), m_selected);
-    return found == lines.end() ? -1 : int(found - lines.begin());
+    return m_rows.indexOf(m_selected);
 }
 
 Line OrderSummary::selectedLine() const

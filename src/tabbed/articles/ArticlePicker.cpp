@@ -1,5 +1,6 @@
 #include "tabbed/articles/ArticlePicker.h"
 
+#include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
 #include "ordering/catalogue/Catalogue.h"
 #include "shell/sync/RegisterLists.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int shortestSearch = 3;
 constexpr int mostUsedGroup = -1;
-
-auto textOf(const char *key)
-{
-    return [key](const Value &record) { return record[key].toString(); };
-}
 
 QColor stripColor(const Value &record)
 {

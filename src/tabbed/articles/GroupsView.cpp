@@ -31,23 +31,16 @@ void GroupsView::addArticle(int row)
         return;
     m_app.Vibrate(AppVars::SIGNAL_UP);
     const Line line = ordering::addOrMergeLine(m_app, article->asRecord());
-    emit lineAdded(int(std::ranges::find(m_lines.rows(), line) - m_lines.rows().begin()));
+    emit lineAdded(m_lines.indexOf(line));
 }
 
 void GroupsView::tapLine(int row, double fromRight)
 {
     const Line line = m_lines.line(row);
-    if (!line)
-        return;
-    switch (tapZoneAt(fromRight)) {
-    case TapZone::Decrease:
-        ordering::decreaseLine(m_app, line);
-        return dropEmptiedOrder();
-    case TapZone::Increase:
-        return ordering::increaseLine(m_app, line);
-    case TapZone::Open:
-        return push<ListItem_ArticleDetails>(draftOf(m_app, line, OpenedFrom::ArticlesTab));
-    }
+    if (stepByTap(m_app, line, fromRight))
+        dropEmptiedOrder();
+    else if (line)
+        push<ListItem_ArticleDetails>(draftOf(m_app, line, OpenedFrom::ArticlesTab));
 }
 
 void GroupsView::openOrder()

@@ -82,6 +82,8 @@ void ClientAddNew::takeListed(const Value &customer)
 void ClientAddNew::askVendor(const QString &taxNumber)
 {
     m_found = {};
+    // Stored under the id of whoever was found before, the form would overwrite that customer.
+    m_draft = m_draft.asNew();
     m_canSearch = false;
     m_request = lookUpCustomerAtVendor(taxNumber, std::bind_front(&ClientAddNew::takeVendorCustomers, this));
     enter(State::Searching);

@@ -1,18 +1,11 @@
 #include "tabbed/customers/ClientsView.h"
 
+#include "components/lists/TextRole.h"
 #include "ordering/order/CurrentOrder.h"
 #include "shell/QORRodod.h"
 #include "tabbed/customers/ClientAddNew.h"
 
 namespace qor {
-namespace {
-
-auto textOf(const char *key)
-{
-    return [key](const Value &customer) { return customer[key].toString(); };
-}
-
-} // namespace
 
 ClientsView::ClientsView(QORRodod &app, std::optional<Record> position)
     : View(app)

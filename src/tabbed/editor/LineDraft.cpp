@@ -40,6 +40,9 @@ void LineDraft::drop()
 
 std::shared_ptr<LineDraft> draftOf(QORRodod &app, Line line, OpenedFrom origin)
 {
+    // Nothing here reads the mark, but it goes to the register with the line.
+    if (origin == OpenedFrom::OrderScreen)
+        line->orderDetails = true;
     return std::make_shared<LineDraft>(app, std::move(line), origin);
 }
 

@@ -77,17 +77,11 @@ QString OrderDetailView::ArticleTotal() const
 void OrderDetailView::tapLine(int row, double fromRight)
 {
     const Line line = m_lines.line(row);
-    if (!line)
-        return;
-    switch (tapZoneAt(fromRight)) {
-    case TapZone::Decrease:
-        ordering::decreaseLine(m_app, line);
-        return keep(ordering::dropEmptiedOrder(m_app, ordering::Header::Renew,
-                                               std::bind_front(&OrderDetailView::leaveAfter, this)));
-    case TapZone::Increase:
-        return ordering::increaseLine(m_app, line);
-    case TapZone::Open:
-        return push<ListItem_ArticleDetails>(draftOf(m_app, line, OpenedFrom::OrderScreen));
+    if (stepByTap(m_app, line, fromRight)) {
+        keep(ordering::dropEmptiedOrder(m_app, ordering::Header::Renew,
+                                        std::bind_front(&OrderDetailView::leaveAfter, this)));
+    } else if (line) {
+        push<ListItem_ArticleDetails>(draftOf(m_app, line, OpenedFrom::OrderScreen));
     }
 }
 

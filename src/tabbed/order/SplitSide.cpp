@@ -6,8 +6,6 @@
 #include "services/language/Lang.h"
 #include "tabbed/order/NumberPrompt.h"
 
-#include <algorithm>
-
 namespace qor {
 
 SplitSide::SplitSide(ordering::Side side)
@@ -31,8 +29,7 @@ void SplitSide::refresh()
 
 int SplitSide::selectedRow() const
 {
-    const auto found = std::ranges::find(m_lines.rows(), m_selected);
-    return found == m_lines.rows().end() ? -1 : int(found - m_lines.rows().begin());
+    return m_lines.indexOf(m_selected);
 }
 
 void SplitSide::select(int row)

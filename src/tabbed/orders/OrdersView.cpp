@@ -5,10 +5,9 @@
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "services/store/StoreUserFlag.h"
+#include "shell/QORRodod.h"
 #include "tabbed/order/OrderDetailView.h"
 #include "tabbed/orders/RemoteOrderDetailView.h"
-
-#include <algorithm>
 
 namespace qor {
 
@@ -21,7 +20,11 @@ OrdersView::OrdersView(QORRodod &app)
 void OrdersView::activate()
 {
     m_ownOrders = ordering::applyOwnOrdersRule();
-    loadOrders();
+    // Asking now would lose the reply to a slow payment, and leave its lines to be paid again.
+    if (m_app.awaitsStoringReply())
+        m_loading = m_app.requestEnded.connect([this] { loadOrders(); });
+    else
+        loadOrders();
 }
 
 QString OrdersView::title() const
@@ -68,8 +71,7 @@ void OrdersView::filter()
 
 int OrdersView::selectedRow() const
 {
-    const auto found = std::ranges::find(m_rows.rows(), m_selected);
-    return found == m_rows.rows().end() ? -1 : int(found - m_rows.rows().begin());
+    return m_rows.indexOf(m_selected);
 }
 
 void OrdersView::toggleOwnOrders()

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "ordering/order/LineActions.h"
+
 namespace qor {
 
-/// The parts of an order line's row.
-enum class TapZone { Decrease, Increase, Open };
-
-/// By the tap's distance from the row's right edge, in design pixels.
-constexpr TapZone tapZoneAt(double fromRight)
-{
-    constexpr double decreaseEnds = 85;
-    constexpr double increaseEnds = 175;
-    if (fromRight < decreaseEnds)
-        return TapZone::Decrease;
-    return fromRight < increaseEnds ? TapZone::Increase : TapZone::Open;
-}
+/// Acts on a tap in the minus or the plus zone of a line's row, which are told by the distance from its right
+/// edge. False for a tap on the rest of the row.
+bool stepByTap(QORRodod &app, const Line &line, double fromRight);
 
 } // namespace qor

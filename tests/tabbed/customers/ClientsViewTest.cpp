@@ -197,6 +197,17 @@ TEST_F(CustomerForm, ACustomerTypedByHandNeedsEveryMinimumLength)
     EXPECT_EQ(customerId(), 17);
 }
 
+TEST_F(CustomerForm, OneTypedOverAnEarlierFindIsStoredAsANewCustomer)
+{
+    search(demo::customer::Plain.taxNumber);
+    search("4711");
+    fillShortest();
+    tap("apply");
+    ASSERT_TRUE(appears("GroupsView"));
+    EXPECT_EQ(standIn.last("SaveClient")["customer_id"], 0);
+    EXPECT_EQ(standIn.last("SaveClient")["customer_name"], "Bor");
+}
+
 TEST_F(CustomerForm, AStoreThatFailsSaysSoAndStays)
 {
     fillShortest();

@@ -94,6 +94,51 @@ TEST_F(OrderScreen, ALatePaymentTakesItsLinesAfterTheWaiterHasLeft)
     EXPECT_TRUE(eventually([this] { return texts("ordList/line:*/label") == QStringList{"1× Espresso"}; }));
 }
 
+TEST_F(OrderScreen, TheOrdersTabLetsALatePaymentEndBeforeItAsksForItsList)
+{
+    compose({Lager});
+    standIn.misbehave({Fault::Hold});
+    payInCash();
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    clock.advance(std::chrono::seconds(8));
+    tap("MessageOverlay");
+    tap("close");
+    tap("TabBar/Orders");
+    EXPECT_TRUE(isShown("_busy"));
+
+    standIn.release();
+
+    EXPECT_TRUE(appears("ordList/row:0"));
+    EXPECT_FALSE(isShown("btn_order")) << "the paid lines have left the order";
+}
+
+TEST_F(OrderScreen, ShowsTheChosenCustomerWhoAllowsPaymentOnAccount)
+{
+    compose({Lager});
+    EXPECT_FALSE(isShown("order_details"));
+    tap("checkout");
+    tap("ViewMenu/PAY:4");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("selectCustomer.title"));
+    EXPECT_EQ(device.vibrations.last(), AppVars::SIGNAL_ALERT);
+    tapDialog();
+    EXPECT_FALSE(log().contains("function CheckOut"));
+
+    tap("menu");
+    tap("ViewMenu/customer");
+    tap("customer:" + QString::number(demo::customer::Discounted.id));
+    EXPECT_EQ(text("client"), demo::customer::Discounted.name);
+    EXPECT_EQ(text("total"), "3,50 EUR") << "this screen does not apply a customer's discount";
+    tap("checkout");
+    tap("ViewMenu/PAY:4");
+    awaitView("GroupsView");
+
+    EXPECT_EQ(standIn.last("InvoicePosition")["customer_id"], demo::customer::Discounted.id);
+    for (const char *line :
+         {"view: GroupsView", "view: OrderDetailView", "view: ClientsView",
+          "START: OrderDetailView, isLocalOrder:true", "START: class OrderDetailView, function CheckOut"})
+        EXPECT_TRUE(log().contains(line)) << line;
+}
+
 TEST_F(OrderScreen, DiscardingNeedsTheRightAndTellsTheRegisterOfAnOpenedOrder)
 {
     standIn.venue().setPermission(demo::Manager.id, "TABLE_article_remove_affects_bon", 0);
