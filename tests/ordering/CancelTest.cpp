@@ -24,8 +24,9 @@ TEST_F(Cancelling, LinesAddedBeforeTheReplyBecomeANewOrder)
     while (!app.OrderArticles.empty())
         deleteLine(app, app.OrderArticles[0]);
     cancelOrder(app).cancel();
-    add(Lager);
+    app.OrderArticleLast = add(Lager);
     awaitEvent("CancelPosition.COMPLETE");
+    EXPECT_EQ(app.OrderArticleLast, app.OrderArticles.at(0));
 
     const Value sent = standIn.last("CancelPosition");
     EXPECT_EQ(describe(sent["position"]), R"({name: "T2 [Terrace]"})");

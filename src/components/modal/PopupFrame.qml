@@ -31,6 +31,7 @@ ModalLayer {
     Panel {
         id: panel
 
+        objectName: "popupContainer"
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.gap, Theme.readingWidth)
         height: Math.min(parent.height - 2 * Theme.gapLarge, header.height + frame.contentHeight + frame.padding)

@@ -9,13 +9,11 @@
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
 #include "platform/time/Clock.h"
+#include "services/dialogs/MessageOverlay.h"
 #include "shell/QORRodod.h"
 
 namespace qor::ordering {
 namespace {
-
-/// As long as a wait overlay holds the waiter. After that, asking again sends the cancel again.
-constexpr std::chrono::seconds patience(8);
 
 struct Cancellation {
     SentOrder sent;
@@ -27,6 +25,16 @@ struct Cancellation {
 /// Owned by its wait, so it is gone as soon as that has ended in any way.
 std::weak_ptr<Cancellation> onItsWay;
 
+/// How much longer the cancel on its way is waited for; not above 0 when there is none.
+/// After that, asking again sends the cancel again.
+Milliseconds patienceLeft(const QORRodod &app)
+{
+    const auto cancellation = onItsWay.lock();
+    if (!cancellation || !app.awaitsStoringReply())
+        return {};
+    return patience - Milliseconds(cancellation->sentAt.msecsTo(Clock::current().now()));
+}
+
 void conclude(QORRodod &app, const Cancellation &cancellation, const Value &reply)
 {
     cancellation.sent.settle(app);
@@ -37,11 +45,10 @@ void conclude(QORRodod &app, const Cancellation &cancellation, const Value &repl
 
 Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done)
 {
-    auto cancellation = onItsWay.lock();
-    if (cancellation && Milliseconds(cancellation->sentAt.msecsTo(Clock::current().now())) < patience)
-        return cancellation->completion.tell(std::move(done));
+    if (patienceLeft(app) > Milliseconds())
+        return onItsWay.lock()->completion.tell(std::move(done));
 
-    cancellation =
+    const auto cancellation =
         std::make_shared<Cancellation>(Cancellation{SentOrder(app), app.OrderDetails.invoice_id > 0});
     onItsWay = cancellation;
     ask(app, {QORProtocol::CancelPosition, cancelRequest(app.OrderDetails, changes.ArticlesChanged)},
@@ -92,6 +99,22 @@ Subscription discardOrder(QORRodod &app, CancelHandler done)
     for (const Line &line : app.OrderArticles)
         journalFor(changes, *line).RemoveArticleForBON(*line);
     return end(app, changes, Header::Renew, std::move(done));
+}
+
+Subscription afterCancel(QORRodod &app, std::function<void()> step)
+{
+    const Milliseconds left = patienceLeft(app);
+    if (left <= Milliseconds()) {
+        step();
+        return {};
+    }
+
+    showWait(app);
+    const auto goOn = [step = std::move(step)] {
+        MessageOverlay::close();
+        step();
+    };
+    return afterStoring(app, goOn, left);
 }
 
 } // namespace qor::ordering

@@ -27,4 +27,9 @@ Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler d
 /// Throws away the whole order, if the waiter may: on the register where it or the kitchen knows of it.
 Subscription discardOrder(QORRodod &app, CancelHandler done);
 
+/// For a step that leads to another request, which would lose the reply to a cancel on its way and leave the
+/// order under a header that no longer exists. Takes the step at once, or holds it under the wait overlay
+/// until that cancel has ended or been given up.
+Subscription afterCancel(QORRodod &app, std::function<void()> step);
+
 } // namespace qor::ordering

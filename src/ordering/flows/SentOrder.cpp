@@ -47,10 +47,12 @@ SentOrder::SentOrder(const QORRodod &app)
 void SentOrder::settle(QORRodod &app, const Lines &unpaid) const
 {
     const Lines added = addedSince(app.OrderArticles);
+    const Line addedLast = app.OrderArticleLast;
     if (unpaid.empty())
         app.POSReset();
 
     app.OrderArticles = added;
+    app.OrderArticleLast = isInOrder(app, addedLast) ? addedLast : nullptr;
     for (const Line &line : unpaid)
         app.OrderArticles.push_back(ticketed(*line));
 

@@ -61,6 +61,23 @@ Subscription awaitOutcome(QORRodod &app, const QString &completion,
     });
 }
 
+Subscription afterStoring(QORRodod &app, std::function<void()> step, Milliseconds limit)
+{
+    if (!app.awaitsStoringReply()) {
+        step();
+        return {};
+    }
+    const auto waits = std::make_shared<std::vector<Subscription>>();
+    const auto goOn = [step = std::move(step), pending = waits.get()] {
+        pending->clear();
+        step();
+    };
+    waits->push_back(app.requestEnded.connect(goOn));
+    waits->push_back(app.requestAbandoned.connect([pending = waits.get()] { pending->clear(); }));
+    waits->push_back(Clock::current().after(limit, goOn));
+    return Subscription([waits] { waits->clear(); });
+}
+
 void showWait(QORRodod &app, const QString &text)
 {
     app.WaitForServerComplete(

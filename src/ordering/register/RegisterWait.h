@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/Clock.h"
 #include "platform/value/Value.h"
 
 #include <optional>
@@ -28,6 +29,13 @@ Subscription ask(QORRodod &app, const Request &request, std::function<void(const
 /// The waiting half of ask, for what has just been sent in another way and ends in that bus event.
 Subscription awaitOutcome(QORRodod &app, const QString &completion,
                           std::function<void(const Reply &)> handler);
+
+/// How long a silent register is waited for: as long as the wait overlay holds the waiter.
+inline constexpr Milliseconds patience(8000);
+
+/// For a step that sends a request, and would thereby lose the reply to a save, payment or cancel that is
+/// still due. Takes it when that request has ended or the limit has passed; at once where none is due.
+Subscription afterStoring(QORRodod &app, std::function<void()> step, Milliseconds limit = patience);
 
 /// Opens the wait overlay under the title that names the register.
 void showWait(QORRodod &app, const QString &text = {});

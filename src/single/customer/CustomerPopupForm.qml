@@ -18,7 +18,6 @@ PopupFrame {
     ColumnLayout {
         id: column
 
-        objectName: "popupContainer"
         width: parent.width
         enabled: !frame.popup.locked
         spacing: Theme.gap

@@ -113,19 +113,19 @@ void MainView::chooseCustomer()
 void MainView::saveToTable()
 {
     if (require(hasLines()))
-        push<TablesPopup, Transition::SlideLeft>(TablesPopup::Mode::Save);
+        afterCancel([this] { push<TablesPopup, Transition::SlideLeft>(TablesPopup::Mode::Save); });
 }
 
 void MainView::openTable()
 {
     if (require(!hasLines(), "!"))
-        push<TablesPopup, Transition::SlideRight>(TablesPopup::Mode::Open);
+        afterCancel([this] { push<TablesPopup, Transition::SlideRight>(TablesPopup::Mode::Open); });
 }
 
 void MainView::pay()
 {
     if (require(hasLines()))
-        open<PaymentPopup>();
+        afterCancel([this] { open<PaymentPopup>(); });
 }
 
 void MainView::readMessages()
@@ -137,6 +137,11 @@ void MainView::openSettings()
 {
     m_app.Vibrate(AppVars::SIGNAL_APPLY);
     push<Settings2View, Transition::Flip>();
+}
+
+void MainView::afterCancel(const std::function<void()> &step)
+{
+    keep(ordering::afterCancel(m_app, step));
 }
 
 bool MainView::require(bool condition, const QString &mark)

@@ -56,6 +56,7 @@ private:
     /// Shows the mark unless the condition holds.
     bool require(bool condition, const QString &mark = QStringLiteral("?"));
     bool hasLines() const;
+    void afterCancel(const std::function<void()> &step);
 
     GroupChoice m_choice;
     OrderSummary m_order;

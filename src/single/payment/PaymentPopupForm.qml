@@ -18,7 +18,6 @@ PopupFrame {
     onBackdropTapped: popup.close()
 
     Item {
-        objectName: "popupContainer"
         anchors.fill: parent
 
         ScrollList {

@@ -45,7 +45,7 @@ void GroupsView::tapLine(int row, double fromRight)
 
 void GroupsView::openOrder()
 {
-    push<OrderDetailView>();
+    keep(ordering::afterCancel(m_app, [this] { push<OrderDetailView>(); }));
 }
 
 void GroupsView::showLines()

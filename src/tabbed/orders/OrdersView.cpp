@@ -1,11 +1,12 @@
 #include "tabbed/orders/OrdersView.h"
 
+#include "ordering/flows/Cancel.h"
 #include "ordering/register/Positions.h"
+#include "ordering/register/RegisterWait.h"
 #include "ordering/search/SearchPattern.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "services/store/StoreUserFlag.h"
-#include "shell/QORRodod.h"
 #include "tabbed/order/OrderDetailView.h"
 #include "tabbed/orders/RemoteOrderDetailView.h"
 
@@ -20,11 +21,7 @@ OrdersView::OrdersView(QORRodod &app)
 void OrdersView::activate()
 {
     m_ownOrders = ordering::applyOwnOrdersRule();
-    // Asking now would lose the reply to a slow payment, and leave its lines to be paid again.
-    if (m_app.awaitsStoringReply())
-        m_loading = m_app.requestEnded.connect([this] { loadOrders(); });
-    else
-        loadOrders();
+    keep(ordering::afterStoring(m_app, [this] { loadOrders(); }));
 }
 
 QString OrdersView::title() const
@@ -91,7 +88,7 @@ void OrdersView::view(int row)
 
 void OrdersView::openOrder()
 {
-    push<OrderDetailView>();
+    keep(ordering::afterCancel(m_app, [this] { push<OrderDetailView>(); }));
 }
 
 void OrdersView::merge()

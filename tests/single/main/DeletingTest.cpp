@@ -92,6 +92,29 @@ TEST_F(Deleting, ALineAddedWhileTheCancelIsOnItsWaySurvivesAsANewOrder)
     EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1u);
 }
 
+TEST_F(Deleting, TheTablesWaitForACancelOnItsWayButNotForEver)
+{
+    openSingleSet();
+    for (const bool answered : {true, false}) {
+        openStoredOrder(answered ? demo::order::Managers : demo::order::Waiters);
+        standIn.misbehave({Fault::Hold, "CancelPosition"});
+        deleteEveryLine();
+        ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+        tap("btn_open");
+        EXPECT_EQ(currentView(), "MainView");
+        EXPECT_TRUE(isShown("MessageOverlay"));
+
+        if (answered)
+            standIn.release();
+        else
+            clock.advance(std::chrono::seconds(8));
+
+        ASSERT_TRUE(appears("pos_tables_orders") && disappears("MessageOverlay"));
+        EXPECT_EQ(app.OrderDetails.isLocalOrder, answered);
+        tap("btn_cancel");
+    }
+}
+
 TEST_F(Deleting, ARefusedCancelLetsGoOfTheOrderAndSaysSo)
 {
     openSingleSet();

@@ -71,6 +71,8 @@ TEST_F(SplitMode, NoOrderIsOpenedBeforeTheKitchenHasHeardThatTheRestIsCancelled)
     standIn.misbehave({Fault::NeverAnswer, "CancelPosition"});
     tapMinus("ordList/line:0");
     ASSERT_TRUE(eventually([this] { return standIn.count("CancelPosition") == 1; }));
+    tap("TabBar/Orders");
+    clock.advance(std::chrono::seconds(8)); // The tab gives the cancel that long.
 
     viewOrder("S2");
     tap("open");
