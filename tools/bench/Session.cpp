@@ -31,9 +31,9 @@ void measureTaps(Waiter &waiter, const Effort &effort, Record &figures)
     figures.set("openLine", medianOf(effort.rounds, [&](int) { return waiter.openLine(); }));
 
     // Each letter of the word counts by its own median, so the slowest is the worst letter and not a hiccup.
-    std::vector<Samples> words;
-    for (int round = 0; round < effort.rounds; ++round)
-        words.push_back(waiter.search("lemon cake"));
+    std::vector<Samples> words(effort.rounds);
+    for (Samples &word : words)
+        word = waiter.search("lemon cake");
     Samples letters;
     for (std::size_t letter = firstSearchingLetter; letter < words.front().size(); ++letter)
         letters.push_back(medianOf(effort.rounds, [&](int round) { return words[round][letter]; }));
