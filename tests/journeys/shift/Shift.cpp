@@ -89,7 +89,11 @@ void Shift::clearTheScreen()
     m_mishaps.awaitQuiet();
     if (MessageOverlay::IsVisible()) {
         note("  wait tapped away");
+        const QString screen = currentView();
         clock.advance(LongestWait);
+        // The wait for a cancel ends by leading on to the next screen, which may have a wait of its own.
+        if (currentView() != screen)
+            return clearTheScreen();
         if (isShown("MessageOverlay"))
             tapBackdrop();
         require(!isShown("MessageOverlay"), "The wait cannot be left: " + MessageOverlay::Message());
