@@ -23,12 +23,20 @@ bool isRegisterMarkup(const Article &line, const QString &commentLine)
     return line.isClosedTimeBilled() && commentLine.contains(tag);
 }
 
-QString filledComments(const Article &line)
+QString commentPieces(const Article &line, CommentPieces pieces)
 {
+    const bool trimmed = pieces == CommentPieces::TrimmedLines;
     QString html;
-    for (const QString &part : line.comment.str().split('\n')) {
-        if (const QString text = AppFunctions::Trim(part); !text.isEmpty())
-            html += isRegisterMarkup(line, text) ? commentPiece(text) : comment(text);
+    for (const QString &each : line.comment.str().split('\n')) {
+        const QString text = trimmed ? AppFunctions::Trim(each) : each;
+        if (text.isEmpty())
+            continue;
+        if (isRegisterMarkup(line, text)) {
+            html += commentPiece(text);
+            continue;
+        }
+        for (const QString &part : trimmed ? QStringList{text} : text.split(", "))
+            html += comment(part);
     }
     return html;
 }
@@ -100,11 +108,11 @@ QString unpricedPieces(const QString &html)
     return html.mid(heading(html).size()).remove(paid).mid(1);
 }
 
-QString rebuild(const Article &line)
+QString rebuild(const Article &line, CommentPieces pieces)
 {
     const QString chosenModifier =
         line.modificator_name.isEmpty() ? QString() : modifier(line.modificator_name);
-    return name(line.article_name) + chosenModifier + filledComments(line)
+    return name(line.article_name) + chosenModifier + commentPieces(line, pieces)
            + addons(line.free_addons, freeAddon) + addons(line.paid_addons, paidAddon);
 }
 

@@ -30,9 +30,16 @@ QString heading(const QString &html);
 /// The pieces below the name but for the paid add-ons, without the leading line feed.
 QString unpricedPieces(const QString &html);
 
-/// The canonical markup of an edited line, from its fields. Blank comment lines and a billing note are left
-/// out.
-QString rebuild(const Article &line);
+/// How a line editor cuts the comment into comment pieces.
+enum class CommentPieces {
+    TrimmedLines, ///< A piece for each line, trimmed; blank lines are left out.
+    LabelParts, ///< A piece for each part between ", " of the lines that are not empty, as a label joins
+                ///< them.
+};
+
+/// The canonical markup of an edited line, from its fields. A billing note is left out, but the register's
+/// own markup in the comment of a closed time-billed line is kept as it is, a line of it in one piece.
+QString rebuild(const Article &line, CommentPieces pieces = CommentPieces::TrimmedLines);
 
 } // namespace LineHtml
 

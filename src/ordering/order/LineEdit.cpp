@@ -24,17 +24,6 @@ bool isUsable(const std::optional<double> &field)
     return field && *field > 0;
 }
 
-/// The tabbed set gives each comma-separated part of a comment a row of its own.
-QString nameAndComments(const Article &line)
-{
-    QString html = LineHtml::name(line.article_name);
-    for (const QString &commentLine : commentLines(line.comment)) {
-        for (const QString &part : commentLine.split(", "))
-            html += LineHtml::comment(part);
-    }
-    return html;
-}
-
 } // namespace
 
 QStringList commentLines(const QString &comment)
@@ -243,7 +232,9 @@ void LineEdit::setAmounts(Article &line, const LineChanges &changes) const
 
 void LineEdit::rebuildMarkup()
 {
-    m_line->htmlText = m_editor == Editor::Popup ? LineHtml::rebuild(*m_line) : nameAndComments(*m_line);
+    // The tabbed set gives each comma-separated part of a comment a row of its own.
+    using enum LineHtml::CommentPieces;
+    m_line->htmlText = LineHtml::rebuild(*m_line, m_editor == Editor::Popup ? TrimmedLines : LabelParts);
 }
 
 } // namespace qor::ordering

@@ -19,8 +19,9 @@ enum class AddonKind { Free, Paid };
 
 /// The two line editors agree but for what they write beside the waiter's changes.
 enum class Editor {
-    Popup, ///< The single-screen set's: the kitchen is told of a new course, and the markup is canonical.
-    Screen, ///< The tabbed set's: a course only marks the line, and the line's price holds its value.
+    Popup, ///< The single-screen set's: the kitchen is told of a new course, and comment lines are trimmed.
+    Screen, ///< The tabbed set's: a course only marks the line, each comma-separated part of a comment is a
+            ///< row of the markup, and the line's price holds its value.
 };
 
 /// What the waiter changed in an editor's fields. A field that they left alone stays empty here,

@@ -48,13 +48,25 @@ TEST(LineMarkup, RebuildEscapesEveryNameAndCommentAndIsCanonical)
     EXPECT_EQ(OrderHTMLTextForPOS(html), html);
 }
 
+TEST(LineMarkup, EachEditorCutsTheCommentItsOwnWay)
+{
+    const Article line{.article_name = "Tea", .comment = "salt, pepper\n <5\n\n"};
+    EXPECT_EQ(LineHtml::rebuild(line, LineHtml::CommentPieces::TrimmedLines),
+              "<b>Tea</b>\n<i>salt, pepper </i>\n<i>&lt;5 </i>");
+    EXPECT_EQ(LineHtml::rebuild(line, LineHtml::CommentPieces::LabelParts),
+              "<b>Tea</b>\n<i>salt </i>\n<i>pepper </i>\n<i> &lt;5 </i>");
+}
+
 TEST(LineMarkup, RebuildKeepsTheRegistersMarkupInAClosedTimeBilledLine)
 {
     const Article line{.article_name = "Pool",
                        .invoice_article_status = 2,
-                       .comment = "<u>min:30</u>\n<5 min\n",
+                       .comment = "<u>min:30, 2 cues</u>\n<5 min, later\n",
                        .article_type = ArticleType::TimeBilled};
-    EXPECT_EQ(LineHtml::rebuild(line), "<b>Pool</b>\n<i><u>min:30</u> </i>\n<i>&lt;5 min </i>");
+    EXPECT_EQ(LineHtml::rebuild(line, LineHtml::CommentPieces::TrimmedLines),
+              "<b>Pool</b>\n<i><u>min:30, 2 cues</u> </i>\n<i>&lt;5 min, later </i>");
+    EXPECT_EQ(LineHtml::rebuild(line, LineHtml::CommentPieces::LabelParts),
+              "<b>Pool</b>\n<i><u>min:30, 2 cues</u> </i>\n<i>&lt;5 min </i>\n<i>later </i>");
 }
 
 } // namespace

@@ -158,6 +158,27 @@ TEST_F(LineEditor, BackKeepsCommentsOnlyFromTheOrderScreenForLineAndKitchenAlike
     EXPECT_EQ(pendingOf(app), "-2 Cappuccino; 2 Cappuccino [Extra hot]");
 }
 
+TEST_F(LineEditor, ApplyKeepsTheRegistersMarkupOfAClosedTimeBilledLine)
+{
+    const QString billed = "<b>Billiards<br><u>60/min\n<i>cue 2, chalk </i></u></b>";
+    for (const Value &row : standIn.venue().order(demo::order::Billiards)->rows) {
+        if (row["article_id"] == Billiards) {
+            row.asRecord().set("invoice_article_status", 2);
+            row.asRecord().set("comment", billed);
+        }
+    }
+    openTabbedSet();
+    openOrder("S8");
+    ASSERT_EQ(line().htmlText.str(), "<b>Billiards<br><u>60min</u></b>\n<i>cue 2, chalk </i>");
+
+    edit(0);
+    writeComment("<5 min");
+    tap("add");
+
+    EXPECT_EQ(line().htmlText.str(), "<b>Billiards</b>\n<i><b>Billiards<br><u>60/min </i>"
+                                     "\n<i><i>cue 2, chalk </i></u></b> </i>\n<i>&lt;5 min </i>");
+}
+
 TEST_F(LineEditor, OfTwoRowsLeftByASplitApplyChangesTheOneThatWasOpened)
 {
     editNewLine(Lager);
