@@ -79,6 +79,8 @@ void ArticlePopup::apply()
 {
     if (!isActive())
         return;
+    if (!m_lists.takeTypedComment())
+        return showSection(Section::Comments);
     LineChanges changes = m_fields.changes();
     changes.modifier = m_lists.modifiers()->selectedItem();
     changes.course = m_lists.courses()->selectedItem();

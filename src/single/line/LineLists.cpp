@@ -40,7 +40,9 @@ void LineLists::buildComments()
 {
     m_customComment = ownComments(m_edit.line());
     m_customComment.removeIf([](const QString &text) { return Trim(text).isEmpty(); });
-    setTypedComment(Trim(m_customComment.join(u'\n')));
+    // What the waiter is still typing outlives a visit to another section.
+    if (!hasTypedComment())
+        showTypedComment(Trim(m_customComment.join(u'\n')));
     showComments();
 }
 
@@ -92,6 +94,18 @@ void LineLists::setTypedComment(const QString &text)
     emit commentChanged();
 }
 
+void LineLists::showTypedComment(const QString &text)
+{
+    m_shownComment = text;
+    setTypedComment(text);
+}
+
+bool LineLists::hasTypedComment() const
+{
+    const QString typed = Trim(m_typedComment);
+    return !typed.isEmpty() && typed != Trim(m_shownComment);
+}
+
 QString LineLists::lineComments() const
 {
     return commentLines(m_edit.line().comment).join(", ");
@@ -104,6 +118,7 @@ void LineLists::enterComment()
         m_commentError = QStringLiteral("2 characters minimum");
     } else {
         m_customComment = commentLines(text);
+        m_shownComment = m_typedComment;
         m_edit.addComment(text);
     }
     showComments();
@@ -113,8 +128,16 @@ void LineLists::clearComment()
 {
     if (!m_customComment.isEmpty())
         m_edit.removeComments(std::exchange(m_customComment, {}));
-    setTypedComment({});
+    showTypedComment({});
     showComments();
+}
+
+bool LineLists::takeTypedComment()
+{
+    if (!hasTypedComment())
+        return true;
+    enterComment();
+    return m_commentError.isEmpty();
 }
 
 } // namespace qor

@@ -43,6 +43,9 @@ public:
 
     Q_INVOKABLE void enterComment();
     Q_INVOKABLE void clearComment();
+    /// A comment that the waiter typed and did not enter yet is entered now. False when it was refused, and
+    /// the field says why.
+    bool takeTypedComment();
 
 signals:
     void commentChanged();
@@ -51,6 +54,9 @@ private:
     Selection &addons(ordering::AddonKind kind);
     void followTaps(ordering::AddonKind kind);
     void showComments();
+    /// Puts a text into the field that counts as entered.
+    void showTypedComment(const QString &text);
+    bool hasTypedComment() const;
 
     const RegisterLists &m_lists;
     ordering::LineEdit &m_edit;
@@ -64,6 +70,7 @@ private:
 
     QStringList m_customComment; ///< The comment lines that the clear button takes off the line.
     QString m_typedComment;
+    QString m_shownComment; ///< The field's text when it was last filled or entered.
     QString m_commentError;
 };
 

@@ -197,6 +197,31 @@ TEST_F(LinePopup, AnOwnCommentNeedsTwoLettersAndIsClearedAlone)
     EXPECT_EQ(pendingOf(app), "1 Espresso [No sugar]");
 }
 
+TEST_F(LinePopup, ApplyEntersACommentThatWasTypedAndNotEnteredOnce)
+{
+    editNewLine(Espresso);
+    tap("btn_comment");
+    fill("inp_comment", " x");
+    tap("btn_apply");
+    EXPECT_EQ(property("inp_comment", "error"), "2 characters minimum");
+
+    fill("inp_comment", "no nuts - allergy");
+    tap("btn_basic");
+    tap("btn_comment");
+    EXPECT_EQ(text("inp_comment"), "no nuts - allergy");
+    tap("btn_basic");
+    tap("btn_plus");
+    tap("btn_apply");
+    EXPECT_EQ(pendingOf(app), "2 Espresso [no nuts - allergy]");
+
+    tap("btn_edit");
+    tap("btn_comment");
+    tap("inp_comment");
+    type(" ");
+    tap("btn_apply");
+    EXPECT_EQ(ticket(), R"(2 x Espresso "no nuts - allergy")");
+}
+
 TEST_F(LinePopup, ASingleChoiceIsClearedByASecondTapOrBelowTheRowsAndForgottenWithItsSection)
 {
     openSingleSet();
