@@ -97,6 +97,25 @@ TEST_F(RegisterTest, MisbehavesOnlyForTheTypeAndAsOftenAsAsked)
     EXPECT_TRUE(ask("Places")["payload"].isList());
 }
 
+TEST_F(RegisterTest, WritesEveryFourthPriceAndQuantityUnreadably)
+{
+    standIn.misbehave({.fault = Fault::UnreadablePrices, .times = 2});
+    const Values articles = ask("Articles")["payload"].items();
+    ASSERT_GT(articles.size(), 9U);
+    EXPECT_EQ(articles[0]["price_bruto"], "12,50");
+    EXPECT_TRUE(articles[4]["price_bruto"].isNumber() && std::isnan(articles[4]["price_bruto"].toNumber()));
+    EXPECT_TRUE(std::isinf(articles[8]["price_bruto"].toNumber()));
+    EXPECT_EQ(articles[1]["price_bruto"], standIn.venue().articles.items()[1]["price_bruto"]);
+    EXPECT_TRUE(standIn.venue().articles.items()[0]["price_bruto"].isNumber()) << "the venue stays as it is";
+
+    const Values rows =
+        ask("PositionArticles", Record{{"invoice_id", demo::order::Waiters}})["payload"].items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]["price"], "12,50");
+    EXPECT_EQ(rows[0]["quantity"], "1,5");
+    EXPECT_TRUE(ask("Articles")["payload"].items()[0]["price_bruto"].isNumber()) << "only as often as asked";
+}
+
 TEST_F(RegisterTest, RefusesConnectionsAndComesBackOnTheSamePort)
 {
     standIn.refuseAfter("Users");

@@ -18,6 +18,7 @@ const QMap<QString, Fault> &faultsByName()
         {"garbage", Fault::Garbage},
         {"error-name", Fault::ErrorName},
         {"error-code", Fault::ErrorCode},
+        {"unreadable-prices", Fault::UnreadablePrices},
     };
     return faults;
 }

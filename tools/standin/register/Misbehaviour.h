@@ -19,6 +19,10 @@ enum class Fault {
     ErrorCode, ///< `code` as the error or the invoice_error.
     Hold, ///< Answers at Register::release().
     Substitute, ///< `data` as the reply's data, whatever its shape.
+    /// The true reply, but every fourth record of its list, from the first, has its prices and quantity
+    /// written as a careless database would: the prices in turn "12,50", NaN and infinity, the quantity
+    /// "1,5".
+    UnreadablePrices,
 };
 
 inline constexpr int Always = -1;

@@ -1,12 +1,15 @@
 #include "standin/register/Register.h"
 
 #include "platform/time/Clock.h"
+#include "platform/value/Numbers.h"
 #include "standin/register/Listener.h"
+#include "standin/venue/Rows.h"
 
 #include <QNetworkProxy>
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <limits>
 
 namespace qor::standin {
 namespace {
@@ -28,7 +31,34 @@ bool takesEffect(const Misbehaviour &misbehaviour)
 {
     if (misbehaviour.fault == Fault::ErrorName || misbehaviour.fault == Fault::ErrorCode)
         return false;
-    return misbehaviour.carriedOut || misbehaviour.fault == Fault::ByteByByte;
+    return misbehaviour.carriedOut || misbehaviour.fault == Fault::ByteByByte
+           || misbehaviour.fault == Fault::UnreadablePrices;
+}
+
+/// Its prices in turn "12,50", NaN and infinity, and its quantity, where it has one, "1,5".
+Record spoilt(const Record &record, int turn)
+{
+    static const Value unreadable[] = {"12,50", numbers::NaN, std::numeric_limits<double>::infinity()};
+    Record changes;
+    for (const char *key : {"price", "price_bruto", "price_f"}) {
+        if (record.has(key))
+            changes.set(key, unreadable[turn % 3]);
+    }
+    if (record.has("quantity"))
+        changes.set("quantity", "1,5");
+    return merged(record, changes);
+}
+
+Record withUnreadablePrices(Record reply)
+{
+    Values records = reply["payload"].items();
+    for (size_t index = 0; index < records.size(); index += 4) {
+        if (records[index].isRecord())
+            records[index] = spoilt(records[index].asRecord(), static_cast<int>(index / 4));
+    }
+    if (reply["payload"].isSequence())
+        reply.set("payload", List(std::move(records)));
+    return reply;
 }
 
 } // namespace
@@ -167,8 +197,9 @@ std::optional<Misbehaviour> Register::takeMisbehaviour(const QString &type)
 void Register::serveBadly(Connection &connection, const Value &request, const Misbehaviour &misbehaviour)
 {
     const bool carriedOut = takesEffect(misbehaviour);
-    const QByteArray reply = replyTo(
-        request, carriedOut ? carryOut(request) : refusal(request["type"].toString(), misbehaviour.code));
+    const Record data =
+        carriedOut ? carryOut(request) : refusal(request["type"].toString(), misbehaviour.code);
+    const QByteArray reply = replyTo(request, data);
 
     switch (misbehaviour.fault) {
     case Fault::Refuse:
@@ -193,6 +224,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         return m_held.push_back({connection.shared_from_this(), request, carriedOut ? reply : QByteArray()});
     case Fault::Substitute:
         return connection.send(replyTo(request, misbehaviour.data));
+    case Fault::UnreadablePrices:
+        return connection.send(replyTo(request, withUnreadablePrices(data)));
     }
 }
 
