@@ -1,5 +1,6 @@
 #include "OrderingTest.h"
 
+#include "ordering/editor/LineFields.h"
 #include "ordering/flows/Save.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/order/LineEdit.h"
@@ -57,6 +58,45 @@ TEST_F(LineEditing, FieldsThatAreUntouchedEmptyOrNotTheWaitersStay)
     EXPECT_EQ(line->qty, 1);
     EXPECT_EQ(line->priced, 1.234);
     EXPECT_EQ(line->discount, 12.25);
+}
+
+TEST_F(LineEditing, AFieldThatTheWaiterLeavesShowsTheValueThatApplyTakes)
+{
+    logInAsWaiter(); // discounts up to 10 %
+    const Article line{.qty = 2, .priced = 3.5, .discount = 0, .allow_rabat = 1};
+    using Field = NumberField LineFields::*;
+    using Change = std::optional<double> LineChanges::*;
+    const struct {
+        Editor editor;
+        Field field;
+        Change change;
+        QString typed;
+        QString shown;
+        std::optional<double> applied;
+    } cases[] = {
+        {Editor::Popup, &LineFields::qty, &LineChanges::qty, "1.5", "1,5", 1.5},
+        {Editor::Popup, &LineFields::qty, &LineChanges::qty, "2,675", "2,7", 2.7},
+        {Editor::Popup, &LineFields::qty, &LineChanges::qty, "0,001", "2,0", {}},
+        {Editor::Popup, &LineFields::qty, &LineChanges::qty, "1.234,5", "2,0", {}},
+        {Editor::Popup, &LineFields::price, &LineChanges::unitPrice, "1.005", "1,01", 1.01},
+        {Editor::Popup, &LineFields::price, &LineChanges::unitPrice, "1,234.5", "3,50", {}},
+        {Editor::Popup, &LineFields::discount, &LineChanges::discount, "7.25", "7,3", 7.3},
+        {Editor::Popup, &LineFields::discount, &LineChanges::discount, "150", "10,0", 10},
+        {Editor::Popup, &LineFields::discount, &LineChanges::discount, "abc", "0,0", 0},
+        {Editor::Popup, &LineFields::discount, &LineChanges::discount, "", "", {}},
+        {Editor::Screen, &LineFields::qty, &LineChanges::qty, "0.001", "0,001", 0.001},
+        {Editor::Screen, &LineFields::qty, &LineChanges::qty, "3", "3,0", 3},
+        {Editor::Screen, &LineFields::discount, &LineChanges::discount, "2.25", "2,3", 2.3},
+        {Editor::Screen, &LineFields::discount, &LineChanges::discount, "-5", "", {}}, // as it was
+    };
+    for (const auto &[editor, field, change, typed, shown, applied] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        LineFields fields(line, editor);
+        (fields.*field).text = typed;
+        fields.settle();
+        EXPECT_EQ((fields.*field).text, shown);
+        EXPECT_EQ(fields.changes().*change, applied);
+    }
 }
 
 TEST_F(LineEditing, CancelTakesAddonsBackAndKeepsOrDropsComments)

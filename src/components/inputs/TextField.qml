@@ -28,6 +28,8 @@ Item {
     signal edited(string text)
     // Enter.
     signal accepted
+    // Enter, or the keyboard went elsewhere.
+    signal editingFinished
     signal tapped
 
     function selectAll() { input.selectAll(); }
@@ -104,6 +106,7 @@ Item {
             selectionColor: Theme.accent
             verticalAlignment: TextInput.AlignVCenter
             onAccepted: control.accepted()
+            onEditingFinished: control.editingFinished()
             onTextEdited: control.edited(text)
 
             Accessible.role: Accessible.EditableText

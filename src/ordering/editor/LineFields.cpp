@@ -1,6 +1,8 @@
 #include "ordering/editor/LineFields.h"
 
 #include "model/formats/Localization.h"
+#include "model/formats/TypedNumber.h"
+#include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
 
 #include <cmath>
@@ -8,44 +10,63 @@
 namespace qor::ordering {
 namespace {
 
-using Localization::DatabaseDecimal;
-using Localization::LocalDecimal;
-
 constexpr int QuantityDecimals = 1;
 constexpr int FineQuantityDecimals = 4;
 constexpr int PriceDecimals = 2;
 constexpr int DiscountDecimals = 1;
 constexpr double SmallestQuantity = 0.1;
 
-QString discountText(const Article &line, Editor editor)
+NumberField discountField(const Article &line, Editor editor)
 {
     const bool hidden = editor == Editor::Popup && line.allow_rabat == 0;
     if (hidden || line.discount == 0 || std::isnan(line.discount))
-        return {};
-    return LocalDecimal(line.discount, DiscountDecimals);
+        return {DiscountDecimals, DiscountDecimals};
+    return {line.discount, DiscountDecimals, DiscountDecimals};
+}
+
+/// A quantity or price of 0 or less is not applied, so the line keeps its own.
+std::optional<double> applied(std::optional<double> typed)
+{
+    return typed > 0 ? typed : std::nullopt;
 }
 
 } // namespace
 
-NumberField::NumberField(QString shown, int readDecimals)
-    : text(shown)
-    , m_shown(std::move(shown))
-    , m_readDecimals(readDecimals)
+NumberField::NumberField(double value, int decimals, int fewestShown)
+    : text(TypedNumber::shown(value, fewestShown))
+    , m_shown(text)
+    , m_decimals(decimals)
+    , m_fewestShown(fewestShown)
 {
+}
+
+NumberField::NumberField(int decimals, int fewestShown)
+    : m_decimals(decimals)
+    , m_fewestShown(fewestShown)
+{
+}
+
+double NumberField::value() const
+{
+    return TypedNumber::read(text, m_decimals).value_or(0);
 }
 
 std::optional<double> NumberField::change() const
 {
     if (text == m_shown)
         return {};
-    return DatabaseDecimal(text, m_readDecimals);
+    return value();
+}
+
+void NumberField::show(std::optional<double> value)
+{
+    text = value ? TypedNumber::shown(*value, m_decimals, m_fewestShown) : m_shown;
 }
 
 LineFields::LineFields(const Article &line, Editor editor)
-    : qty(LocalDecimal(line.qty, QuantityDecimals),
-          editor == Editor::Popup ? QuantityDecimals : FineQuantityDecimals)
-    , price(LocalDecimal(line.priced, PriceDecimals), PriceDecimals)
-    , discount(discountText(line, editor), DiscountDecimals)
+    : qty(line.qty, editor == Editor::Popup ? QuantityDecimals : FineQuantityDecimals, QuantityDecimals)
+    , price(line.priced, PriceDecimals, PriceDecimals)
+    , discount(discountField(line, editor))
     , m_editor(editor)
 {
 }
@@ -54,9 +75,10 @@ void LineFields::stepQuantity(double step)
 {
     // The screen has buttons for tenths, so its whole step does not go into fractions of one piece.
     const double lowest = m_editor == Editor::Screen ? std::abs(step) : SmallestQuantity;
-    const double result = roundedQuantity(DatabaseDecimal(qty.text, QuantityDecimals) + step);
+    const double result =
+        roundedQuantity(Localization::DatabaseDecimal(qty.value(), QuantityDecimals) + step);
     if (step > 0 || result >= lowest)
-        qty.text = LocalDecimal(result, QuantityDecimals);
+        qty.text = TypedNumber::shown(result, QuantityDecimals);
 }
 
 LineChanges LineFields::changes() const
@@ -68,6 +90,20 @@ LineChanges LineFields::changes() const
     if (m_editor == Editor::Screen || !discount.text.isEmpty())
         changes.discount = discount.change();
     return changes;
+}
+
+void LineFields::settle()
+{
+    const LineChanges typed = changes();
+    if (typed.qty)
+        qty.show(applied(typed.qty));
+    if (typed.unitPrice)
+        price.show(applied(typed.unitPrice));
+    if (typed.discount)
+        discount.show(heldDiscount(*typed.discount));
+    // The screen shows no discount as an empty field, with the range as its prompt.
+    if (m_editor == Editor::Screen && discount.value() == 0)
+        discount.text.clear();
 }
 
 } // namespace qor::ordering

@@ -8,16 +8,24 @@ namespace qor::ordering {
 /// changed.
 class NumberField {
 public:
-    NumberField(QString shown, int readDecimals);
+    /// Read at `decimals`; shown with `fewestShown` of them at least.
+    NumberField(double value, int decimals, int fewestShown);
+    /// Empty, for a value that the field does not show.
+    NumberField(int decimals, int fewestShown);
 
-    /// Nothing while the field shows what it showed at first. A text that is no number reads as 0.
+    /// A text that is no number reads as 0.
+    double value() const;
+    /// Nothing while the field shows what it showed at first.
     std::optional<double> change() const;
+    /// Shows the value as the field writes it, or, for nothing, what it showed at first.
+    void show(std::optional<double> value);
 
     QString text;
 
 private:
     QString m_shown;
-    int m_readDecimals;
+    int m_decimals;
+    int m_fewestShown;
 };
 
 /// The typed fields of a line editor.
@@ -30,6 +38,9 @@ public:
 
     /// The quantity, price and discount, as far as the waiter changed them.
     LineChanges changes() const;
+
+    /// Once the waiter has left a field, each shows the value that Apply takes from it.
+    void settle();
 
     NumberField qty;
     NumberField price;

@@ -75,12 +75,19 @@ void ArticlePopup::stepQuantity(double step)
     emit changed();
 }
 
+void ArticlePopup::settleFields()
+{
+    m_fields.settle();
+    emit changed();
+}
+
 void ArticlePopup::apply()
 {
     if (!isActive())
         return;
     if (!m_lists.takeTypedComment())
         return showSection(Section::Comments);
+    settleFields();
     LineChanges changes = m_fields.changes();
     changes.modifier = m_lists.modifiers()->selectedItem();
     changes.course = m_lists.courses()->selectedItem();

@@ -44,6 +44,8 @@ public:
     /// The section's list starts again from the line as it is.
     Q_INVOKABLE void showSection(qor::ArticlePopup::Section section);
     Q_INVOKABLE void stepQuantity(double step);
+    /// Once the waiter leaves a field, the fields show what Apply takes from them.
+    Q_INVOKABLE void settleFields();
     Q_INVOKABLE void apply();
     /// Cancel.
     void back() override;

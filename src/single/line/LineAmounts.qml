@@ -37,6 +37,7 @@ ScrollColumn {
             text: amounts.popup.qty
             textSize: Theme.textTotal
             onEdited: text => amounts.popup.qty = text
+            onEditingFinished: amounts.popup.settleFields()
         }
 
         StepButton {
@@ -59,6 +60,7 @@ ScrollColumn {
             icon: enabled ? "" : "lock"
             text: amounts.popup.price
             onEdited: text => amounts.popup.price = text
+            onEditingFinished: amounts.popup.settleFields()
         }
 
         NumberInput {
@@ -71,6 +73,7 @@ ScrollColumn {
             prompt: "%"
             text: amounts.popup.discount
             onEdited: text => amounts.popup.discount = text
+            onEditingFinished: amounts.popup.settleFields()
         }
     }
 

@@ -42,6 +42,7 @@ ColumnLayout {
             prompt: Lang.labels["line_quantity"]
             text: amounts.view.qty
             onEdited: text => amounts.view.qty = text
+            onEditingFinished: amounts.view.settleFields()
         }
 
         StepButton { objectName: "qty_plus_dec"; step: 0.1 }
@@ -78,6 +79,7 @@ ColumnLayout {
             prompt: amounts.view.discountPrompt
             text: amounts.view.discount
             onEdited: text => amounts.view.discount = text
+            onEditingFinished: amounts.view.settleFields()
         }
 
         Sign {

@@ -100,6 +100,12 @@ void ListItem_ArticleDetails::stepQuantity(double step)
     emit changed();
 }
 
+void ListItem_ArticleDetails::settleFields()
+{
+    m_draft->fields.settle();
+    emit changed();
+}
+
 void ListItem_ArticleDetails::pickComment(int row)
 {
     dropFocus();
@@ -145,6 +151,7 @@ void ListItem_ArticleDetails::takePhoto()
 
 void ListItem_ArticleDetails::apply()
 {
+    settleFields();
     m_draft->apply();
     pop();
 }

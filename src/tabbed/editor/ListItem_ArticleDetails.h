@@ -45,6 +45,8 @@ public:
     void setQty(const QString &text);
     void setDiscount(const QString &text);
     Q_INVOKABLE void stepQuantity(double step);
+    /// Once the waiter leaves a field, the fields show what Apply takes from them.
+    Q_INVOKABLE void settleFields();
     Q_INVOKABLE void pickComment(int row);
     Q_INVOKABLE void pickCourse(int row);
     Q_INVOKABLE void takePhoto();

@@ -2,6 +2,7 @@
 
 #include "components/modal/MenuItem.h"
 #include "model/formats/Localization.h"
+#include "model/formats/TypedNumber.h"
 #include "ordering/flows/Pay.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/LineActions.h"
@@ -107,7 +108,7 @@ void OrderDetailView::askForDiscount()
 
 void OrderDetailView::setDiscountOnArticles(const QString &typed)
 {
-    ordering::discountOrder(m_app, Localization::DatabaseDecimal(typed, 0));
+    ordering::discountOrder(m_app, TypedNumber::read(typed, 0).value_or(0));
     m_givenDiscount = m_app.OrderDetails.discount;
     emit discountChanged();
 }

@@ -1,12 +1,19 @@
 #include "tabbed/order/SplitSide.h"
 
 #include "model/formats/Localization.h"
+#include "model/formats/TypedNumber.h"
 #include "ordering/order/Totals.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "tabbed/order/NumberPrompt.h"
 
 namespace qor {
+namespace {
+
+/// A split moves what is typed to the hundredth of a piece.
+constexpr int QuantityDecimals = 2;
+
+} // namespace
 
 SplitSide::SplitSide(ordering::Side side)
     : m_side(side)
@@ -68,7 +75,7 @@ void SplitSide::transferAll()
 
 void SplitSide::transferTyped(const QString &typed)
 {
-    if (m_bill->TransferQuantity(*m_selected, Localization::DatabaseDecimal(typed, 2), m_side))
+    if (m_bill->TransferQuantity(*m_selected, TypedNumber::read(typed, QuantityDecimals).value_or(0), m_side))
         return emit transferred();
     const QString refusal = aboutSelected(Lang::alerts("split_transfer_too_big.title"));
     m_refusal = MessageBox::show(MessageBox::MB_OK, refusal, refusal, {}, MessageBox::MB_CRIT).onOk([this] {

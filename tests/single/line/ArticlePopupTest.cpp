@@ -147,6 +147,22 @@ TEST_F(LinePopup, ANumberIsTypedOverAndTheQuantityNeverStepsToZero)
     EXPECT_EQ(text("pos_total"), "2,50 EUR");
 }
 
+TEST_F(LinePopup, APointTypedOnTheKeysMarksTheDecimalsAndTheFieldShowsWhatIsApplied)
+{
+    editNewLine(Lager);
+    tap("inp_qty");
+    type("1.5");
+    tap("inp_price");
+    EXPECT_EQ(text("inp_qty"), "1,5");
+    type("1.005");
+    pressEnter();
+    EXPECT_EQ(text("inp_price"), "1,01");
+    tap("btn_apply");
+
+    EXPECT_EQ(pendingOf(app), "1.5 Lager");
+    EXPECT_EQ(line().priced, 1.01);
+}
+
 TEST_F(LinePopup, WithoutTheRightsAStoredLineIsNeitherRepricedNorLowered)
 {
     standIn.venue().setPermission(demo::Waiter.id, "USER_max_discount", 0);

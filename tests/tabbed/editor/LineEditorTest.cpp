@@ -74,6 +74,22 @@ TEST_F(LineEditor, TheQuantityStepsFromItsFirstDecimalAndStopsAtEachButtonsFloor
     }
 }
 
+TEST_F(LineEditor, APointTypedOnTheKeysMarksTheDecimalsAndTheFieldShowsWhatIsApplied)
+{
+    editNewLine(Lager);
+    tap("qty");
+    type("2.675");
+    tap("dis");
+    EXPECT_EQ(text("qty"), "2,675");
+    type("7.25");
+    pressEnter();
+    EXPECT_EQ(text("dis"), "7,3");
+    tap("add");
+
+    EXPECT_EQ(pendingOf(app), "2.675 Lager");
+    EXPECT_EQ(line().discount, 7.3);
+}
+
 TEST_F(LineEditor, ASecondApplySendsTheKitchenNothingAgain)
 {
     editStoredLine();

@@ -31,7 +31,9 @@ TEST_F(OrderScreen, ADiscountIsHeldToTheLimitAndShowsInEveryRow)
     EXPECT_FALSE(isShown("TabBar"));
     const struct {
         const char *typed, *label, *lager, *total;
-    } cases[] = {{"150", "-10%", "3,15 EUR", "13,86 EUR"}, {"-5", "Discount", "3,50 EUR", "15,40 EUR"}};
+    } cases[] = {{"150", "-10%", "3,15 EUR", "13,86 EUR"},
+                 {"7.6", "-8%", "3,22 EUR", "14,17 EUR"},
+                 {"-5", "Discount", "3,50 EUR", "15,40 EUR"}};
     for (const auto &[typed, label, lager, total] : cases) {
         tap("dis");
         type(typed);

@@ -54,7 +54,7 @@ TEST_F(SplitMode, MovesOnePieceOrATypedQuantity)
     tapDialog();
     EXPECT_TRUE(dialogTitle().contains("Lager"));
     tapDialog();
-    type("0,5");
+    type("0.5");
     tapDialog();
     screenshot("tabbed-split");
     EXPECT_EQ(sides(), "1× Lipa burger, 1,5× Lager | 1× Lager, 0,5× Lager");
