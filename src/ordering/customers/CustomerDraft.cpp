@@ -1,9 +1,8 @@
 #include "ordering/customers/CustomerDraft.h"
 
-#include "model/formats/Localization.h"
+#include "model/formats/TypedNumber.h"
 #include "model/state/AppVars.h"
 #include "platform/value/DeepCopy.h"
-#include "platform/value/Numbers.h"
 
 #include <algorithm>
 
@@ -34,11 +33,11 @@ QString homeCountry()
     return AppVars::ClientData["cmp_country"].toString().toUpper();
 }
 
-/// A percentage has no thousands, so a point and a comma both mark its decimals, in every country.
-double percentIn(QString text)
+constexpr int DiscountDecimals = 1;
+
+double percentIn(const QString &text)
 {
-    const double percent = numbers::fromText(text.remove(u'%').replace(u',', u'.'));
-    return std::clamp(Localization::DatabaseDecimal(percent, 1), 0.0, 100.0);
+    return std::clamp(TypedNumber::read(text, DiscountDecimals).value_or(0), 0.0, 100.0);
 }
 
 } // namespace
@@ -70,6 +69,12 @@ QString CustomerDraft::text(const QString &field) const
 void CustomerDraft::setText(const QString &field, const QString &text)
 {
     m_record.set(keyOf(field), text);
+}
+
+void CustomerDraft::settleDiscount()
+{
+    if (const QString typed = text("discount"); !typed.isEmpty())
+        setText("discount", TypedNumber::shown(percentIn(typed), DiscountDecimals, 0));
 }
 
 bool CustomerDraft::isTaxCommitted() const

@@ -16,6 +16,8 @@ public:
     static QStringList fields();
     QString text(const QString &field) const;
     void setText(const QString &field, const QString &text);
+    /// Once the waiter has left the discount, it shows the percentage that is stored.
+    void settleDiscount();
 
     bool isTaxCommitted() const;
     void setTaxCommitted(bool committed);

@@ -41,6 +41,14 @@ void ClientAddNew::edit(const QString &field, const QString &text)
         enter(m_state, field == Discount ? m_status : QString());
 }
 
+void ClientAddNew::leave(const QString &field)
+{
+    if (field != Discount)
+        return;
+    m_draft.settleDiscount();
+    enter(m_state, m_status);
+}
+
 void ClientAddNew::touchTaxNumber()
 {
     m_canSearch = !m_draft.text(TaxNumber).isEmpty();

@@ -41,6 +41,8 @@ public:
     QString foundName() const { return m_found["customer_name"].toString(); }
 
     Q_INVOKABLE void edit(const QString &field, const QString &text);
+    /// The waiter has gone on from the field.
+    Q_INVOKABLE void leave(const QString &field);
     Q_INVOKABLE void touchTaxNumber();
     Q_INVOKABLE void setTaxCommitted(bool committed);
     Q_INVOKABLE void setForeign(bool foreign);

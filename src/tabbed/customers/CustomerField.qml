@@ -12,4 +12,5 @@ TextField {
     text: view.fields[objectName] ?? ""
     onAccepted: dropFocus()
     onEdited: text => view.edit(objectName, text)
+    onEditingFinished: view.leave(objectName)
 }

@@ -160,7 +160,9 @@ TEST_F(CustomerForm, ACustomerOfTheVendorIsStoredOnceWithTheEdits)
     EXPECT_EQ(text("firm"), Vendor::KnownName);
     EXPECT_EQ(customerId(), -1);
     fill("address", "Mlinska ulica 9");
-    fill("discount", "7,59");
+    fill("discount", "7.59");
+    pressEnter();
+    EXPECT_EQ(text("discount"), "7,6");
     tap("tax_commited");
 
     standIn.misbehave({.fault = Fault::Hold, .type = "SaveClient"});
@@ -173,7 +175,7 @@ TEST_F(CustomerForm, ACustomerOfTheVendorIsStoredOnceWithTheEdits)
 
     EXPECT_EQ(standIn.count("SaveClient"), 1);
     EXPECT_EQ(describe(standIn.last("SaveClient")),
-              R"({customer_address: "Mlinska ulica 9", customer_country: "SI", customer_discount: 7.5, )"
+              R"({customer_address: "Mlinska ulica 9", customer_country: "SI", customer_discount: 7.6, )"
               R"(customer_id: 0, customer_name: "Pekarna Klas d.o.o.", customer_post: "Kranj", )"
               R"(customer_postnum: "4000", customer_taxc: 0, customer_taxnum: "100200900"})");
     EXPECT_EQ(customerId(), 17);
