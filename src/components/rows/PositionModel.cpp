@@ -4,7 +4,7 @@
 #include "components/theme/Colors.h"
 #include "model/ColorArray.h"
 #include "model/formats/Localization.h"
-#include "model/state/AppVars.h"
+#include "model/order/PositionName.h"
 #include "platform/value/Numbers.h"
 
 namespace qor {
@@ -19,9 +19,9 @@ qsizetype roomStart(const QString &name)
 
 QString graphical_position_name(const Value &position)
 {
+    if (!hasOwnName(position))
+        return shownName(position);
     const QString name = position["name"].toString();
-    if (position["name"].isNothing() || name == AppVars::SafeString)
-        return position["loc_name"].toString();
     return name.left(roomStart(name));
 }
 

@@ -35,6 +35,7 @@ Order Order::fromPosition(const Value &position, QAnyStringView priceKey)
 {
     Order order = fieldTable().fromRecord(position);
     order.price = position[priceKey].toText();
+    order.loc_name = position["loc_name"].toText();
     order.discount = 0;
     order.isLocalOrder = false;
     order.color = ColorArray::waiterColor(order.user_id);

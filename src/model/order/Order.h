@@ -24,6 +24,8 @@ struct Order {
     int user_id = 0;
     Text user_name = "";
     unsigned color = ColorArray::waiterColor(0);
+    /// Not part of its record: what the terminal that saved it showed for an order without a name.
+    Text loc_name;
 
     /// The header of an order that is taken from the register.
     static Order fromPosition(const Value &position, QAnyStringView priceKey = u"price");

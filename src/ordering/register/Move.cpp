@@ -19,6 +19,7 @@ void moveCurrentOrder(QORRodod &app, const Record &row, Destination destination)
     order.position_id = row["position_id"].toInt();
     order.invoice_id = row["invoice_id"].toInt();
     order.name = row["name"].toText();
+    order.loc_name = row["loc_name"].toText();
     order.registration_app_uid = row["registration_app_uid"].toText();
     if (bringsCustomer(row, destination))
         order.customer_id = row["customer_id"].toInt();

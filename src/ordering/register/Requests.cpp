@@ -2,6 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/functions/Collections.h"
+#include "model/order/PositionName.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
 #include "services/language/Lang.h"
@@ -99,9 +100,11 @@ int positionIdOf(const SaveTarget &target)
 } // namespace
 
 SaveTarget::SaveTarget(const Order &order)
-    : nameWhenEmpty(newOrderName())
+    : name(ownName(order))
+    , nameWhenEmpty(newOrderName())
     , position_id(order.position_id)
-    , positionName(order.name)
+    // One saved without a name keeps its place as long as the field stays empty.
+    , positionName(hasOwnName(order) || order.name.isAbsent() ? order.name : Text(QString()))
 {
 }
 

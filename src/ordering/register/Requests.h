@@ -12,7 +12,7 @@ namespace qor::ordering {
 
 /// Where an order is to be saved.
 struct SaveTarget {
-    /// Aims at the place that the order has now.
+    /// Aims at the place and the own name that the order has now.
     explicit SaveTarget(const Order &order);
 
     /// The text of the name field.

@@ -1,5 +1,6 @@
 #include "tabbed/positions/PositionSelectView.h"
 
+#include "model/order/PositionName.h"
 #include "ordering/order/Rights.h"
 #include "ordering/register/Positions.h"
 #include "services/language/Lang.h"
@@ -10,8 +11,10 @@ namespace qor {
 PositionSelectView::PositionSelectView(QORRodod &app)
     : View(app)
     , m_target(app.OrderDetails)
+    , m_prompt(hasOwnName(app.OrderDetails) || shownName(app.OrderDetails).isEmpty()
+                   ? Lang::inputBoxes("inp_new_order")
+                   : shownName(app.OrderDetails))
 {
-    m_target.name = app.OrderDetails.name;
     m_target.nameWhenEmpty = AppVars::SafeString;
 }
 
@@ -25,8 +28,7 @@ void PositionSelectView::activate()
 QString PositionSelectView::applyLabel() const
 {
     const bool showsPrompt = m_target.name.isEmpty() && !m_nameTouched;
-    return Lang::buttons("save.label") + ": "
-           + (showsPrompt ? Lang::inputBoxes("inp_new_order") : m_target.name);
+    return Lang::buttons("save.label") + ": " + (showsPrompt ? m_prompt : m_target.name);
 }
 
 void PositionSelectView::loadTables()

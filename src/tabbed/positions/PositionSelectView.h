@@ -13,6 +13,8 @@ class PositionSelectView : public qor::View {
     QML_UNCREATABLE("The navigator makes it.")
     Q_PROPERTY(qor::ListModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString name READ typedName NOTIFY changed)
+    /// In the name field while it is empty: what the order is called without a name of its own.
+    Q_PROPERTY(QString prompt MEMBER m_prompt CONSTANT)
     Q_PROPERTY(QString applyLabel READ applyLabel NOTIFY changed)
     Q_PROPERTY(int selectedRow MEMBER m_selectedRow NOTIFY changed)
     Q_PROPERTY(bool ready READ isReady NOTIFY changed)
@@ -47,6 +49,7 @@ private:
     void conclude(ordering::SaveResult result);
 
     ordering::SaveTarget m_target;
+    QString m_prompt;
     bool m_nameTouched = false;
     PositionModel m_rows;
     int m_selectedRow = -1;

@@ -23,7 +23,7 @@ Page {
         objectName: "inp"
         anchors { left: parent.left; right: parent.right; top: header.bottom; margins: Theme.gap }
         icon: "edit"
-        prompt: Lang.inputBoxes["inp_new_order"]
+        prompt: page.view.prompt
         text: page.view.name
         onAccepted: page.view.save()
         onEdited: text => page.view.editName(text)

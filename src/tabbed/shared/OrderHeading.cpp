@@ -2,7 +2,7 @@
 
 #include "components/theme/Colors.h"
 #include "model/order/Order.h"
-#include "model/state/AppVars.h"
+#include "model/order/PositionName.h"
 #include "services/language/Lang.h"
 #include "shell/lookups/CustomerProvider.h"
 
@@ -20,7 +20,7 @@ OrderHeading OrderHeading::of(const Order &order)
         return {.title = Lang::titles("order_edit_new"), .color = rgb(localOrderColor), .client = client};
     return {.title = Lang::titles("order_edit"),
             .color = rgb(order.color),
-            .name = order.name.str() == AppVars::SafeString ? QString() : order.name.str(),
+            .name = shownName(order),
             .detail = order.user_name.str() + " - " + order.timestamp.str(),
             .client = client};
 }

@@ -56,6 +56,24 @@ TEST_F(ChoosingATable, AnOpenedOrderStaysOnItsTableUnlessItIsRenamed)
     }
 }
 
+TEST_F(ChoosingATable, AnOrderSavedWithoutANameGoesByTheNameItWasShownAs)
+{
+    begin();
+    tap("apply");
+    awaitView("GroupsView");
+    const QString shown = Lang::inputBoxes("inp_new_order");
+    openOrder(shown);
+    tap("btn_order");
+    EXPECT_EQ(text("order_details/inp"), shown);
+    tap("save");
+    EXPECT_EQ(text("inp"), "");
+    EXPECT_EQ(text("apply"), Lang::buttons("save.label") + ": " + shown);
+    screenshot("tabbed-table-choice-unnamed");
+    tap("apply");
+    awaitView("GroupsView");
+    EXPECT_EQ(standIn.last("SavePosition")["position"]["name"], AppVars::SafeString);
+}
+
 TEST_F(ChoosingATable, NeitherAnotherWaitersTableNorThePlaceholderCanBeChosen)
 {
     begin(demo::Waiter);
