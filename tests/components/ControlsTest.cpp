@@ -21,15 +21,13 @@ public:
     }
 };
 
-TEST_F(Controls, AnArticleButtonCountsFromOneUp)
+TEST_F(Controls, AnArticleButtonsCountNeverMovesItsCaption)
 {
     screenshot("gallery");
-    const std::pair<const char *, QStringList> cases[] = {
-        {"2", {"2×"}}, {"1.5", {"1.5×"}}, {" +3", {" +3×"}}, {"0", {}}, {"0.5", {}}, {"", {}}, {"-1", {}}};
-    for (const auto &[given, shown] : cases) {
-        item("article").setProperty("hitsLabel", given);
-        EXPECT_EQ(texts("article/hitsDisplay"), shown) << given;
-    }
+    const QRectF caption = bounds("article/labelDisplay");
+    item("article").setProperty("hitsLabel", "");
+    EXPECT_FALSE(isShown("article/hitsDisplay"));
+    EXPECT_EQ(bounds("article/labelDisplay"), caption);
 }
 
 TEST_F(Controls, ButtonsShowTheirState)

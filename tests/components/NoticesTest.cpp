@@ -85,7 +85,9 @@ TEST_F(NoticeForms, TheWaitOverlaySwallowsInputUntilItOffersToClose)
 
     MessageBox::alert("selectPrinter");
     screenshot("box-over-wait");
+    EXPECT_FALSE(isShown("MessageOverlay/panel"));
     tapDialog();
+    EXPECT_TRUE(isShown("MessageOverlay/panel"));
     tap("MessageOverlay");
     EXPECT_FALSE(isShown("MessageOverlay"));
     EXPECT_EQ(takeJournal(), "");

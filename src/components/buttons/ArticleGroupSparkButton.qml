@@ -14,6 +14,8 @@ Pressable {
     property int textSize: Theme.textSmall
     readonly property color selectedFace: "#111112"
     readonly property color face: Theme.mix(down ? Theme.pressed : Theme.raised, borderColor, 0.22)
+    // How wide the button must be to hold its caption, chosen, on one line.
+    readonly property real oneLineWidth: Math.ceil(metrics.advanceWidth) + 2 * Theme.gap
 
     implicitWidth: Theme.tileWidth
     implicitHeight: Theme.tileHeight
@@ -42,12 +44,21 @@ Pressable {
         visible: control.icon !== ""
     }
 
+    TextMetrics {
+        id: metrics
+
+        font.family: Theme.fontCondensed
+        font.pixelSize: control.textSize
+        font.weight: Font.Bold
+        text: control.text
+    }
+
     TileCaption {
         anchors.topMargin: control.icon ? 40 : 7
         color: control.selected || control.down ? Theme.textPressed : Theme.text
         font.pixelSize: control.textSize
         font.weight: control.selected ? Font.Bold : Font.Medium
-        text: control.text
+        words: control.text
     }
 
     Rectangle {

@@ -2,19 +2,20 @@ import QtQuick
 import Qor.Components
 
 // An article of the catalogue, in the register's colour, with how much of it the order holds.
+// The count stands on the top edge, over the gap above the button, so that it never moves the caption.
 Pressable {
     id: control
 
     // Transparent stands for a record without a colour.
     property color borderColor: "black"
-    // A number's plain text; it shows from 1 up.
+    // The count as shown ("2×"), or empty; the screen's C++ makes it.
     property string hitsLabel
-    readonly property string hitsText: parseInt(hitsLabel, 10) > 0 ? hitsLabel + "×" : ""
+    property int textSize: Theme.textSmall
 
     implicitWidth: Theme.tileWidth
     implicitHeight: Theme.tileHeight
 
-    Accessible.description: hitsText
+    Accessible.description: hitsLabel
 
     Rectangle {
         objectName: "face"
@@ -26,18 +27,20 @@ Pressable {
     }
 
     TileCaption {
-        anchors.topMargin: control.hitsText ? 24 : 7
         color: control.down ? Theme.textPressed : Theme.text
-        text: control.text
+        font.pixelSize: control.textSize
+        words: control.text
     }
 
     Rectangle {
-        anchors.right: parent.right
-        width: hits.implicitWidth + 14
+        anchors { right: parent.right; bottom: parent.top; bottomMargin: -16 }
+        width: Math.max(height, hits.implicitWidth + 14)
         height: 28
+        border.color: Theme.ground
+        border.width: Theme.border
         color: Theme.accent
-        radius: Theme.radiusSmall
-        visible: control.hitsText !== ""
+        radius: height / 2
+        visible: control.hitsLabel !== ""
 
         Label {
             id: hits
@@ -47,7 +50,7 @@ Pressable {
             color: Theme.accentText
             font.bold: true
             font.pixelSize: Theme.textSmall
-            text: control.hitsText
+            text: control.hitsLabel
         }
     }
 }

@@ -15,6 +15,8 @@ Item {
     // Shown below it, and turns its border red.
     property string error
     property string icon
+    // Beside the value, inside the field: "%", "EUR".
+    property string unit
     // The on-screen keyboard: Qt.ImhDigitsOnly, Qt.ImhFormattedNumbersOnly, Qt.ImhUrlCharactersOnly...
     property int keyboard: Qt.ImhNoPredictiveText
     property bool masked: false
@@ -24,6 +26,9 @@ Item {
     property alias horizontalAlignment: input.horizontalAlignment
     property alias validator: input.validator
     readonly property bool editing: input.activeFocus
+    readonly property bool centred: input.horizontalAlignment === TextInput.AlignHCenter
+    readonly property real startRoom: icon ? 68 : Theme.gapLarge
+    readonly property real endRoom: unit ? unitLabel.width + Theme.gapLarge + Theme.gapSmall : Theme.gapLarge
 
     signal edited(string text)
     // Enter.
@@ -75,13 +80,26 @@ Item {
             size: 36
         }
 
+        // A few pixels clear of the cursor, which stands at the start, or in the middle of a centred field.
         Label {
             anchors.fill: input
+            leftPadding: control.centred ? (input.activeFocus ? width / 2 + Theme.gapSmall : 0) : Theme.gapSmall
             color: Theme.textMuted
             font.pixelSize: Math.min(control.textSize, Theme.textLarge)
-            horizontalAlignment: input.horizontalAlignment
+            horizontalAlignment: control.centred && !input.activeFocus ? Text.AlignHCenter : Text.AlignLeft
             text: control.prompt
             visible: input.displayText === ""
+        }
+
+        Label {
+            id: unitLabel
+
+            objectName: "unit"
+            anchors { right: parent.right; rightMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+            color: Theme.textMuted
+            font.pixelSize: Math.min(control.textSize, Theme.textLarge)
+            text: control.unit
+            visible: text !== ""
         }
 
         MouseArea {
@@ -93,8 +111,9 @@ Item {
             id: input
 
             anchors.fill: parent
-            anchors.leftMargin: control.icon ? 68 : Theme.gapLarge
-            anchors.rightMargin: Theme.gapLarge
+            // A centred value stays in the middle of the field, whatever stands beside it.
+            anchors.leftMargin: control.centred ? Math.max(control.startRoom, control.endRoom) : control.startRoom
+            anchors.rightMargin: control.centred ? Math.max(control.startRoom, control.endRoom) : control.endRoom
             clip: true
             color: enabled ? Theme.text : Theme.textDisabled
             echoMode: control.masked ? TextInput.Password : TextInput.Normal

@@ -21,9 +21,11 @@ ModalLayer {
     onBackdropTapped: overlay.tap()
     onBackPressed: overlay.tap()
 
+    // A dialog over the overlay is read alone.
     Panel {
         objectName: "panel"
         anchors.centerIn: parent
+        visible: wait.onTop
         width: 600
         height: content.height + 2 * content.y
         color: wait.overlay.color

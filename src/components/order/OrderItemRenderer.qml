@@ -12,8 +12,10 @@ StripedRow {
     required property string price
     required property var paidAddons
     readonly property int padding: 13
+    // A row of one line is as high as a touch target; the text stands in its middle.
+    readonly property real textTop: Math.max(padding, Math.round((Theme.touchSize - pieces.height) / 2))
 
-    height: Math.max(52, pieces.height + 2 * padding)
+    height: Math.max(Theme.touchSize, pieces.height + 2 * padding)
     text: quantity + " " + Markup.plain(nameHtml) + " " + price
 
     Label {
@@ -21,7 +23,7 @@ StripedRow {
 
         objectName: "quantityLabel"
         x: Theme.gapSmall
-        y: row.padding
+        y: row.textTop
         width: Math.max(44, implicitWidth)
         color: Theme.accent
         elide: Text.ElideNone
@@ -34,7 +36,7 @@ StripedRow {
         id: pieces
 
         anchors { left: quantityLabel.right; right: parent.right; leftMargin: Theme.gapSmall; rightMargin: Theme.gap }
-        y: row.padding
+        y: row.textTop
         spacing: 2
 
         PricedText {

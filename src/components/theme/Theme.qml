@@ -55,6 +55,9 @@ QtObject {
     readonly property int tileWidth: 120
     readonly property int tileHeight: 90
     readonly property int tileGap: 12
+    // Article buttons where a tablet has room for them.
+    readonly property int tileWidthLarge: 176
+    readonly property int tileHeightLarge: 128
     readonly property int barHeight: 104
     readonly property int tabBarHeight: 80
     readonly property int iconSize: 40

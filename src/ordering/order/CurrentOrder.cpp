@@ -3,6 +3,8 @@
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace qor::ordering {
@@ -34,6 +36,14 @@ Lines copiesOf(const Lines &lines)
     for (const Line &line : lines)
         copies.push_back(std::make_shared<Article>(*line));
     return copies;
+}
+
+QString hitsBadge(const QString &count)
+{
+    // The whole part is read as far as the digits go: " +3" counts 3, "1.5" counts 1.
+    static const QRegularExpression wholePart(QStringLiteral(R"(^\s*([+-]?\d+))"));
+    const QRegularExpressionMatch match = wholePart.match(count);
+    return match.hasMatch() && match.captured(1).toLongLong() > 0 ? count + u'×' : QString();
 }
 
 } // namespace qor::ordering

@@ -7,7 +7,11 @@ GridView {
     id: grid
 
     property bool longPressEnabled: false
-    readonly property int columns: Math.max(1, Math.floor(width / (Theme.tileWidth + Theme.gapSmall)))
+    // A tablet has room for larger buttons.
+    property int tileWidth: Theme.tileWidth
+    property int tileHeight: Theme.tileHeight
+    property int textSize: Theme.textSmall
+    readonly property int columns: Math.max(1, Math.floor(width / (tileWidth + Theme.gapSmall)))
     // How many buttons fit without scrolling.
     readonly property int screenful: columns * Math.floor(height / cellHeight)
 
@@ -16,8 +20,9 @@ GridView {
 
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 0
-    cellHeight: Theme.tileHeight + Theme.tileGap
-    cellWidth: Math.max(Theme.tileWidth, Math.floor(width / columns))
+    // Each button lies at the foot of its cell, with its count in the gap above it.
+    cellHeight: tileHeight + Theme.tileGap
+    cellWidth: Math.max(tileWidth, Math.floor(width / columns))
     clip: true
     currentIndex: -1
     keyNavigationEnabled: false
@@ -40,11 +45,14 @@ GridView {
 
         ArticleSparkButton {
             objectName: "article:" + cell.articleId
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: grid.tileWidth
+            height: grid.tileHeight
             borderColor: cell.tint
             hitsLabel: cell.hits
             longPressEnabled: grid.longPressEnabled
             text: cell.name
+            textSize: grid.textSize
             onTapped: grid.tapped(cell.index)
             onLongPressed: grid.longPressed(cell.index)
         }

@@ -29,7 +29,8 @@ Value ArticleTiles::articleAt(int row) const
 
 QString ArticleTiles::hitsOf(const Value &article) const
 {
-    return numbers::toText(m_app.CountArticleOrderMatches(article["article_id"].toInt()));
+    return ordering::hitsBadge(
+        numbers::toText(m_app.CountArticleOrderMatches(article["article_id"].toInt())));
 }
 
 } // namespace qor

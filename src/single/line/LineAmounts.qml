@@ -70,8 +70,8 @@ ScrollColumn {
             captionName: "txt_discount"
             enabled: amounts.popup.mayChangeDiscount
             icon: enabled ? "" : "lock"
-            prompt: "%"
             text: amounts.popup.discount
+            unit: "%"
             onEdited: text => amounts.popup.discount = text
             onEditingFinished: amounts.popup.settleFields()
         }

@@ -9,6 +9,8 @@ Item {
 
     required property MainView view
     readonly property GroupChoice choice: view.choice
+    // A tablet gives the articles room for larger buttons.
+    readonly property bool roomy: shelf.width > 1000
 
     Connections {
         target: chooser.choice
@@ -21,6 +23,7 @@ Item {
         id: mostUsed
 
         objectName: "btn_most"
+        width: Math.max(implicitWidth, oneLineWidth)
         borderColor: selected ? Theme.accent : Theme.line
         icon: "star"
         selected: chooser.choice.selected === GroupChoice.MostUsed
@@ -32,7 +35,8 @@ Item {
         id: nicknames
 
         objectName: "btn_haha"
-        x: shelf.x
+        x: Math.max(shelf.x, mostUsed.width + Theme.gap)
+        width: Math.max(implicitWidth, oneLineWidth)
         borderColor: selected ? Theme.accent : Theme.line
         icon: "sentiment_very_satisfied"
         selected: chooser.choice.selected === GroupChoice.Nicknames
@@ -81,8 +85,11 @@ Item {
             id: grid
 
             objectName: "place_article_btns"
-            anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall; topMargin: Theme.gap }
+            anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall; topMargin: Theme.gapTiny }
             longPressEnabled: true
+            tileWidth: chooser.roomy ? Theme.tileWidthLarge : Theme.tileWidth
+            tileHeight: chooser.roomy ? Theme.tileHeightLarge : Theme.tileHeight
+            textSize: chooser.roomy ? Theme.textBody : Theme.textSmall
             model: chooser.choice.articles
             onTapped: row => chooser.view.addArticle(row)
             onLongPressed: row => chooser.view.addAndEditArticle(row)

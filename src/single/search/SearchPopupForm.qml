@@ -50,7 +50,7 @@ PopupFrame {
         id: results
 
         objectName: "place_result_btns"
-        anchors { fill: parent; topMargin: field.height + Theme.gap }
+        anchors { fill: parent; topMargin: field.height + Theme.gapTiny }
         model: frame.popup.results
         onScreenfulChanged: frame.popup.keepTilesReady(screenful)
         onTapped: row => frame.popup.add(row)

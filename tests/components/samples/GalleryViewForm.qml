@@ -38,7 +38,7 @@ Page {
             ArticleSparkButton {
                 objectName: "article"
                 borderColor: "#3498DB"
-                hitsLabel: "2"
+                hitsLabel: "2×"
                 longPressEnabled: true
                 text: "Cappuccino grande"
                 onLongPressed: page.view.note("long press")

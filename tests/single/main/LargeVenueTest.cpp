@@ -29,7 +29,8 @@ TEST_F(TenThousandArticles, AGroupMakesOnlyTheButtonsInViewAndTheNextStartsAtIts
     tap("btn_haha");
 
     EXPECT_EQ(names("article:*").first(), tile(25));
-    EXPECT_EQ(bounds(tile(25)).top(), bounds("place_article_btns").top());
+    EXPECT_EQ(bounds(tile(25)).top(),
+              bounds("place_article_btns").top() + 12); // The gap above holds a count.
 }
 
 TEST_F(TenThousandArticles, ASearchKeepsEveryHitButMakesOnlyTheButtonsInView)

@@ -13,7 +13,7 @@ public:
     static QString row(int index) { return "pos_order/row:" + QString::number(index); }
 
     /// The count on the topmost button of the article; empty where it shows none.
-    QString hits(int articleId) { return property(tile(articleId), "hitsText").toString(); }
+    QString hits(int articleId) { return property(tile(articleId), "hitsLabel").toString(); }
     QStringList lineNames();
     /// -1 for none.
     int selectedRow() { return property("pos_order", "selectedRow").toInt(); }
