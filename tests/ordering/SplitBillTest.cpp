@@ -93,7 +93,7 @@ TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
             ASSERT_NEAR(bill.SUMSameArticlesQty(*picked, Side::Left)
                             + bill.SUMSameArticlesQty(*picked, Side::Right),
                         SplitBill(order).SUMSameArticlesQty(*picked, Side::Left), 1e-9);
-            ASSERT_NEAR(sumOf(left) + sumOf(right), sumOf(order),
+            ASSERT_NEAR(totalOf(left) + totalOf(right), totalOf(order),
                         0.005 * static_cast<double>(left.size() + right.size() + order.size()));
         }
     }

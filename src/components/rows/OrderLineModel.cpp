@@ -1,6 +1,7 @@
 #include "components/rows/OrderLineModel.h"
 
 #include "model/formats/Localization.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/LineEdit.h"
 #include "ordering/order/Totals.h"
 
@@ -18,7 +19,7 @@ QString shortDecimal(double number)
 
 QString label(const Line &line)
 {
-    return shortDecimal(line->qty) + "× " + line->article_name.str();
+    return ordering::shownAmount(line->qty, shortDecimal(line->qty)) + "× " + line->article_name.str();
 }
 
 QString message(const Line &line)
@@ -41,7 +42,7 @@ QString storedMark(const Line &line)
 /// The line's price field lags behind an order discount, and holds the unit price in a fresh line.
 QString price(const Line &line)
 {
-    return Localization::PrinterPrice(ordering::totalOf({line}));
+    return ordering::shownPrice(ordering::totalOf({line}));
 }
 
 } // namespace

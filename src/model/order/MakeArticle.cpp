@@ -1,9 +1,8 @@
 #include "model/order/Article.h"
 #include "model/order/LineHtml.h"
+#include "model/order/PriceIng.h"
 #include "model/order/TimeBilling.h"
 #include "platform/crypto/Random.h"
-
-#include <cmath>
 
 namespace qor {
 
@@ -60,8 +59,7 @@ void setPrices(Article &line, const Value &source)
     if (!isCounted(line))
         line.price_bruto = line.price;
     line.priced = line.price_bruto;
-    if (std::isnan(line.discount))
-        line.discount = 0;
+    line.discount = PriceIng::heldPercent(line.discount);
     line.taxed = firstNumber(source, {"tax", "taxed"}, 0);
     line.tax_id = line.article_tax_id;
 }

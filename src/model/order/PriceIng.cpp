@@ -12,10 +12,14 @@ double POSPrice(double qty, double unitPrice)
     return qty * unitPrice;
 }
 
+double heldPercent(double discount)
+{
+    return std::isnan(discount) ? 0 : std::clamp(discount, 0.0, 100.0);
+}
+
 double POSRabatTotal(double discount, double amount)
 {
-    const double percent = std::isnan(discount) ? 0 : std::clamp(discount, 0.0, 100.0);
-    return numbers::roundFixed(amount * (1 - percent / 100), 2);
+    return numbers::roundFixed(amount * (1 - heldPercent(discount) / 100), 2);
 }
 
 double FixDcm(double value, int digits)

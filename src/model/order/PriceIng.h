@@ -6,6 +6,10 @@ namespace qor::PriceIng {
 /// Quantity times unit price, not rounded.
 double POSPrice(double qty, double unitPrice);
 
+/// The percent by which a discount lowers a price: from 0 to 100, and 0 for NaN. A line keeps its discount
+/// so, so that what is written beside its price is what the price was computed with.
+double heldPercent(double discount);
+
 /// The amount less a discount of 0 to 100 percent, to two decimals, halves away from zero.
 double POSRabatTotal(double discount, double amount);
 

@@ -24,10 +24,11 @@ QRegularExpression slashBeforeUnit(const Article &line)
     return QRegularExpression("(?<!<)/(?=" + QRegularExpression::escape(unitOf(line)) + ")");
 }
 
+/// A start that lies ahead, where the register's clock is ahead of the terminal's, is taken as now.
 int elapsedSeconds(const Article &line)
 {
     const QDateTime start = AppFunctions::StrToDate(line.timestamp);
-    return start.isValid() ? AppFunctions::AbsINT(start.msecsTo(Clock::current().now()) / 1000.0) : 0;
+    return start.isValid() ? std::max(0, numbers::toInt(start.msecsTo(Clock::current().now()) / 1000.0)) : 0;
 }
 
 int elapsedUnits(const Article &line)

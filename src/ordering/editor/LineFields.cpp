@@ -2,6 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
 
@@ -33,7 +34,7 @@ std::optional<double> applied(std::optional<double> typed)
 } // namespace
 
 NumberField::NumberField(double value, int decimals, int fewestShown)
-    : text(TypedNumber::shown(value, fewestShown))
+    : text(shownAmount(value, TypedNumber::shown(value, fewestShown)))
     , m_shown(text)
     , m_decimals(decimals)
     , m_fewestShown(fewestShown)

@@ -3,6 +3,7 @@
 #include "model/QORProtocol.h"
 #include "ordering/flows/Completion.h"
 #include "ordering/flows/SentOrder.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
@@ -32,7 +33,8 @@ Subscription invoice(QORRodod &app, const Record &request, const std::function<v
 Subscription payLines(QORRodod &app, const Lines &lines, const Amount &amount, const Lines &unpaid,
                       const PaymentMethod &method, PayHandler done)
 {
-    if (lines.empty() || !checkReadyToPay(app, method, app.OrderDetails.customer_id))
+    if (lines.empty() || !checkReadyToPay(app, method, app.OrderDetails.customer_id)
+        || !checkReadable(app, lines))
         return {};
     const auto settle = [&app, sent = SentOrder(app), unpaid = copiesOf(unpaid)] {
         sent.settle(app, unpaid);
@@ -71,7 +73,7 @@ Subscription paySide(QORRodod &app, const SplitBill &bill, Side side, const Paym
 Subscription payPosition(QORRodod &app, const Record &position, const Lines &lines,
                          const PaymentMethod &method, PayHandler done)
 {
-    if (!checkReadyToPay(app, method, position["customer_id"].toInt()))
+    if (!checkReadyToPay(app, method, position["customer_id"].toInt()) || !checkReadable(app, lines))
         return {};
     return invoice(
         app, positionInvoiceRequest(app, position, lines, method.id), [] {}, std::move(done));

@@ -5,6 +5,7 @@
 
 /// Invoicing under the wait overlay. Each flow calls back when the register has answered, by which time the
 /// receipt or the error has been dealt with; there is no call when nothing was sent or nothing came back.
+/// Lines with an amount that cannot be read are not paid (see checkReadable).
 namespace qor::ordering {
 
 enum class PayResult { Paid, Refused };

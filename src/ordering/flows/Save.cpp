@@ -3,6 +3,7 @@
 #include "model/QORProtocol.h"
 #include "ordering/flows/Completion.h"
 #include "ordering/flows/SentOrder.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/register/RegisterWait.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
@@ -39,6 +40,8 @@ SaveResult conclude(QORRodod &app, const SentOrder &sent, const Reply &reply)
 
 Subscription save(QORRodod &app, const SaveTarget &target, std::function<void(SaveResult)> done)
 {
+    if (!checkReadable(app, app.OrderArticles))
+        return {};
     const Completion<SaveResult> completion;
     showWait(app, Lang::labels("order_save"));
     ask(app, {QORProtocol::SavePosition, saveRequest(app, target)},

@@ -11,7 +11,6 @@
 #include "shell/QORRodod.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qor::ordering {
 namespace {
@@ -131,9 +130,9 @@ double attachCustomer(QORRodod &app, const Value &customer)
     Order &order = app.OrderDetails;
     order.customer_id = customer["customer_id"].toInt();
     order.customer_name = customer["customer_name"].toText();
-    order.discount = PriceIng::FixDcm(customer["customer_discount"].toNumber());
+    order.discount = PriceIng::heldPercent(PriceIng::FixDcm(customer["customer_discount"].toNumber()));
 
-    const double discount = std::isnan(order.discount) ? 0 : order.discount;
+    const double discount = order.discount;
     if (discount != 0)
         discountLines(app.OrderArticles, discount);
     announceChange(app);

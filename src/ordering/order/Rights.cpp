@@ -1,5 +1,6 @@
 #include "ordering/order/Rights.h"
 
+#include "model/order/PriceIng.h"
 #include "model/state/AppVars.h"
 #include "model/state/UserFlags.h"
 #include "ordering/register/Positions.h"
@@ -7,7 +8,6 @@
 #include "shell/login/UserProvider.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qor::ordering {
 namespace {
@@ -37,7 +37,7 @@ int maxDiscount()
 
 double heldDiscount(double percent)
 {
-    return std::isnan(percent) ? 0 : std::clamp<double>(percent, 0, maxDiscount());
+    return std::min<double>(PriceIng::heldPercent(percent), std::max(maxDiscount(), 0));
 }
 
 bool mayTakeOver()

@@ -8,7 +8,7 @@ namespace qor::ordering {
 /// The highest discount in percent; 0 for a waiter who may give none.
 int maxDiscount();
 
-/// A typed discount, held between 0 and the waiter's highest.
+/// A typed discount, held between 0 and the waiter's highest, and never above 100.
 double heldDiscount(double percent);
 
 bool mayTakeOver();

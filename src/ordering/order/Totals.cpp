@@ -22,19 +22,14 @@ double addonsValue(const Values &paidAddons)
     return AppFunctions::SUMValuesInArrayOfObjects(paidAddons, "price_bruto");
 }
 
-double sumOf(const Lines &lines)
+double totalOf(const Lines &lines)
 {
     double sum = 0;
     for (const Line &line : lines) {
         sum += lineValue(*line);
         sum += addonsValue(line->paid_addons);
     }
-    return sum;
-}
-
-double totalOf(const Lines &lines)
-{
-    return PriceIng::FixDcm(sumOf(lines));
+    return PriceIng::FixDcm(sum);
 }
 
 double quantityOf(const Lines &lines)
@@ -52,8 +47,9 @@ double roundedQuantity(double qty)
 
 double CalculateTotal(QORRodod &app)
 {
-    app.OrderDetails.price = numbers::toText(sumOf(app.OrderArticles));
-    return totalOf(app.OrderArticles);
+    const double total = totalOf(app.OrderArticles);
+    app.OrderDetails.price = numbers::toText(total);
+    return total;
 }
 
 void storeLineValue(Article &line)

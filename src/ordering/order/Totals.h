@@ -15,10 +15,8 @@ double lineValue(const Article &line);
 /// A paid add-on counts once for its line, whatever the quantity, and takes no discount.
 double addonsValue(const Values &paidAddons);
 
-/// The sum of line values and paid add-ons, not rounded: the header's price is this number as text.
-double sumOf(const Lines &lines);
-
-/// What is owed for the lines, rounded to the cent.
+/// What is owed for the lines: their values and paid add-ons, summed and then rounded once to the cent, so
+/// that what is shown, written and charged is one number. NaN when one of them cannot be read.
 double totalOf(const Lines &lines);
 
 double quantityOf(const Lines &lines);
@@ -27,7 +25,7 @@ double quantityOf(const Lines &lines);
 /// behind.
 double roundedQuantity(double qty);
 
-/// Stores the current order's sum in its header and gives its total.
+/// Stores the current order's total in its header and gives it.
 double CalculateTotal(QORRodod &app);
 
 /// Writes the line's value into its price field, where the tabbed set keeps it.

@@ -3,6 +3,7 @@
 #include "model/formats/Localization.h"
 #include "model/functions/Collections.h"
 #include "model/order/PositionName.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
 #include "services/language/Lang.h"
@@ -110,7 +111,7 @@ SaveTarget::SaveTarget(const Order &order)
 
 Amount headerAmount(const Lines &lines)
 {
-    const QString text = numbers::toText(sumOf(lines));
+    const QString text = numbers::toText(totalOf(lines));
     return {text, text};
 }
 
@@ -129,7 +130,7 @@ Record saveRequest(const QORRodod &app, const SaveTarget &target)
         .name = target.name,
         .nameWhenEmpty = target.nameWhenEmpty,
         .customer_id = order.customer_id,
-        .price = Localization::LocalDecimal(sumOf(app.OrderArticles)),
+        .price = Localization::LocalDecimal(totalOf(app.OrderArticles)),
         .isLocalOrder = order.isLocalOrder,
     });
     const int chosenOrder = target.row["invoice_id"].toInt();
@@ -139,7 +140,7 @@ Record saveRequest(const QORRodod &app, const SaveTarget &target)
         {"position", header},
         {"position_id", positionIdOf(target)},
         {"articles", toRecords(app.OrderArticles)},
-        {"articles_changed", toRecords(app._BONProcessor.ArticlesChanged)},
+        {"articles_changed", entriesToSend(app._BONProcessor.ArticlesChanged)},
         {"user_id", user("user_id")},
         {"price", headerAmount(app.OrderArticles).price},
         {"customer_id", header["customer_id"]},
@@ -158,7 +159,7 @@ Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amo
         .price_f = amount.price_f,
         .isLocalOrder = order.isLocalOrder,
     };
-    return invoice(app, position, 0, lines, toRecords(app._BONProcessor.ArticlesChanged), payment_id);
+    return invoice(app, position, 0, lines, entriesToSend(app._BONProcessor.ArticlesChanged), payment_id);
 }
 
 Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines, int payment_id)
@@ -183,7 +184,7 @@ Record cancelRequest(const Order &order, const std::vector<Article> &changes)
         {"invoice_id", order.invoice_id},
         {"user_id", user("user_id")},
         {"position", Record{{"name", order.name}}},
-        {"articles_changed", toRecords(changes)},
+        {"articles_changed", entriesToSend(changes)},
     };
 }
 

@@ -33,7 +33,7 @@ struct Amount {
     Value price_f;
 };
 
-/// Both as the plain text of the unrounded sum, as the order's header holds it.
+/// Both as the plain text of the total, as the order's header holds it.
 Amount headerAmount(const Lines &lines);
 /// The total in the country's price form and as a number, for the lines split off to the right.
 Amount splitOffAmount(const Lines &lines);

@@ -1,6 +1,6 @@
 #include "single/line/ArticlePopup.h"
 
-#include "model/formats/Localization.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "shell/QORRodod.h"
 
@@ -29,12 +29,13 @@ void ArticlePopup::activate()
 
 QString ArticlePopup::heading() const
 {
-    return numbers::toText(m_edit.opening().qty) + " x " + m_edit.opening().article_name.str();
+    const double qty = m_edit.opening().qty;
+    return shownAmount(qty, numbers::toText(qty)) + " x " + m_edit.opening().article_name.str();
 }
 
 QString ArticlePopup::total() const
 {
-    return Localization::PrinterPrice(m_edit.totalWith(m_fields.changes()));
+    return shownPrice(m_edit.totalWith(m_fields.changes()));
 }
 
 void ArticlePopup::type(NumberField &field, const QString &text)

@@ -1,6 +1,6 @@
 #include "single/main/OrderSummary.h"
 
-#include "model/formats/Localization.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
 
@@ -34,7 +34,7 @@ void OrderSummary::refresh()
 {
     m_rows.setRows(m_app.OrderArticles);
     m_name = nameOf(m_app.OrderDetails);
-    m_total = Localization::PrinterPrice(ordering::CalculateTotal(m_app));
+    m_total = ordering::shownPrice(ordering::CalculateTotal(m_app));
     m_customer = customerOf(m_app.OrderDetails);
     emit changed();
 }

@@ -1,7 +1,7 @@
 #include "single/payment/PaymentPopup.h"
 
-#include "model/formats/Localization.h"
 #include "ordering/flows/Pay.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
@@ -35,7 +35,7 @@ void PaymentPopup::followOrder()
 
 QString PaymentPopup::total() const
 {
-    return "Ukupno: " + Localization::PrinterPrice(ordering::sumOf(m_app.OrderArticles));
+    return "Ukupno: " + ordering::shownPrice(ordering::totalOf(m_app.OrderArticles));
 }
 
 QString PaymentPopup::customer() const

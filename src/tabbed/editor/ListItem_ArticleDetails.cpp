@@ -1,6 +1,7 @@
 #include "tabbed/editor/ListItem_ArticleDetails.h"
 
 #include "model/formats/Localization.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Rights.h"
 #include "services/dialogs/MessageBox.h"
@@ -43,7 +44,7 @@ QString ListItem_ArticleDetails::discountPrompt() const
 
 QString ListItem_ArticleDetails::total() const
 {
-    return Localization::PrinterPrice(m_draft->edit.totalWith(m_draft->fields.changes()));
+    return ordering::shownPrice(m_draft->edit.totalWith(m_draft->fields.changes()));
 }
 
 QString ListItem_ArticleDetails::commentLabel() const

@@ -4,6 +4,7 @@
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
 #include "ordering/flows/Pay.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/order/Rights.h"
@@ -72,7 +73,7 @@ void OrderDetailView::leaveIfEmptied()
 
 QString OrderDetailView::ArticleTotal() const
 {
-    return Localization::PrinterPrice(ordering::totalOf(m_lines.rows()));
+    return ordering::shownPrice(ordering::totalOf(m_lines.rows()));
 }
 
 void OrderDetailView::tapLine(int row, double fromRight)

@@ -2,6 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/order/Totals.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
@@ -47,7 +48,7 @@ void SplitSide::select(int row)
 
 QString SplitSide::total() const
 {
-    return Localization::PrinterPrice(ordering::totalOf(m_lines.rows()));
+    return ordering::shownPrice(ordering::totalOf(m_lines.rows()));
 }
 
 void SplitSide::transferOne()

@@ -84,6 +84,8 @@ TEST_F(OrderLines, AreMadeFromArticleRecordsAndRegisterRows)
         {coffee({{"discount", 15}}), {{"discount", 15}}},
         {coffee({{"discount", 15}, {"allow_rabat", "0"}}), {{"discount", 0}}},
         {coffee({{"discount", "none"}}), {{"discount", 0}}},
+        {coffee({{"discount", 150}}), {{"discount", 100}}}, // as the line's value counts it
+        {coffee({{"discount", -20}}), {{"discount", 0}}},
         {coffee({{"merge", true}, {"IUID", "x"}, {"allArticles", true}}),
          {{"merge", false}, {"IUID", nullptr}, {"allArticles", false}}},
         {coffee({{"comment", "hot\n"}}),
@@ -111,6 +113,8 @@ TEST_F(OrderLines, TimeIsBilledByStartedBlocks)
         {pool({{"timestamp", "2024-12-20 18:48:00"}, {"unit_prefix_exponent", 0}}),
          {{"timediff", 65}, {"priced", 10.5}}},
         {pool({{"timestamp", "unreadable"}}), {{"priced", 3.5}}},
+        // The register's clock is two hours ahead.
+        {pool({{"timestamp", "2024-12-20 20:49:05"}}), {{"priced", 3.5}, {"timediff", 0}}},
         {pool({{"timestamp", "2024-12-20 10:00:00"}, {"article_type_value", 0}}),
          {{"htmlText", note("min:0 [3,50 EUR/0 min]")}, {"priced", 3.5}}},
         {pool({{"timestamp", "2024-12-20 10:00:00"},

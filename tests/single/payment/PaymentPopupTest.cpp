@@ -86,6 +86,37 @@ TEST_F(PayingInThePopup, WithoutMethodsTheInvoiceButtonDoesNothing)
     EXPECT_TRUE(isShown("PaymentPopup"));
 }
 
+TEST_F(PayingInThePopup, AnArticleWhosePriceCannotBeReadIsNamedAndNothingIsSent)
+{
+    standIn.misbehave({.fault = Fault::UnreadablePrices, .type = "Articles"}); // Espresso's is "12,50"
+    startPaying();
+    EXPECT_EQ(text("txt_total"), "Ukupno: ?");
+
+    tap("btn_invoice");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("unreadable_amount.title"));
+    EXPECT_TRUE(dialog()->message().contains("Espresso"));
+    screenshot("payment-unreadable");
+    tapDialog();
+    EXPECT_TRUE(isShown("PaymentPopup"));
+    EXPECT_FALSE(isShown("MessageOverlay"));
+    EXPECT_EQ(standIn.requestTypes(), QStringList());
+
+    tapBackdrop();
+    EXPECT_EQ(text(row(0) + "/priceLabel"), "?");
+    screenshot("main-unreadable");
+    tap("btn_edit");
+    EXPECT_EQ(text("txt_total"), "?");
+    screenshot("line-unreadable");
+    tap("btn_cancel");
+    tap("btn_delete");
+    tap(tile(Lager));
+    tap("btn_payment");
+    tap("btn_invoice");
+    ASSERT_TRUE(disappears("PaymentPopup"));
+    ASSERT_EQ(standIn.invoices().size(), 1U);
+    EXPECT_EQ(standIn.invoices()[0].amount, 3.5);
+}
+
 TEST_F(PayingInThePopup, ARefusalClosesThePopupAndKeepsTheOrder)
 {
     startPaying();

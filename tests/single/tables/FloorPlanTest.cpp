@@ -108,7 +108,7 @@ TEST_F(OnTheFloorPlan, AStoredOrderMovesToTheChosenTable)
         R"(invoice_id: 802, invoice_status: null, isLocalOrder: false, loc_name: "S1 [Salon]", )"
         R"(loc_timestamp: "24.12. 18:05", name: "S1 [Salon]", price: "13,1000", selected_invoice_id: 802, )"
         R"(takeOver: false, timestamp: null, user_id: 1, user_name: "Manager"}, position_id: 1, )"
-        R"(price: "13.100000000000001", user_id: 1})");
+        R"(price: "13.1", user_id: 1})");
 }
 
 TEST_F(OnTheFloorPlan, APlaceWithoutAPlanShowsTheList)

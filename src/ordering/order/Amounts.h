@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/order/Article.h"
+
+#include <optional>
+
+namespace qor {
+class QORRodod;
+}
+
+/// Numbers of the register that the terminal cannot read. The register's records are read loosely, so a price
+/// written "12,50", or one that is NaN or infinite, arrives as a number that is not finite. Such a number is
+/// shown as a mark and never sent back.
+namespace qor::ordering {
+
+/// What a row or an editor shows in the place of an amount that cannot be read.
+inline const QString UnreadableMark = QStringLiteral("?");
+
+/// The text of a number, or the mark when the number is not finite.
+QString shownAmount(double number, const QString &text);
+/// As a price to be read by the waiter, to the cent.
+QString shownPrice(double price, bool withSymbol = true);
+
+/// The name of the first article in the lines, a line's own or that of one of its add-ons or its modifier,
+/// that holds a quantity, price or discount that is not finite.
+std::optional<QString> unreadableArticleIn(const Lines &lines);
+
+/// Tells the waiter which article has to be corrected on the register, or removed from the order, before
+/// these lines can be saved or paid. False when there is one.
+bool checkReadable(const QORRodod &app, const Lines &lines);
+
+/// The kitchen's entries as a request carries them. An entry keeps what its line held when it was made, also
+/// after that line was removed or corrected; what of it cannot be read goes out as 0.
+List entriesToSend(const std::vector<Article> &entries);
+
+/// Where a request's data holds, at any depth, an amount that is not finite: its path, such as
+/// "articles.2.price"; empty when there is none. Fields whose default is NaN, such as cash_value, hold no
+/// amount.
+QString unreadableAmountIn(const Value &data);
+
+} // namespace qor::ordering

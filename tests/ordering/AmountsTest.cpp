@@ -1,0 +1,237 @@
+#include "OrderingTest.h"
+
+#include "ordering/flows/Cancel.h"
+#include "ordering/flows/Pay.h"
+#include "ordering/flows/Save.h"
+#include "ordering/order/Amounts.h"
+#include "ordering/order/LineActions.h"
+#include "ordering/order/LineEdit.h"
+#include "ordering/register/Positions.h"
+#include "services/dialogs/MessageOverlay.h"
+#include "services/language/Lang.h"
+
+#include <limits>
+
+namespace qor::test {
+namespace {
+
+using namespace ordering;
+using namespace demo::article;
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+class Amounts : public OrderingTest {
+protected:
+    void ready()
+    {
+        logIn();
+        choosePrinter();
+    }
+
+    /// Sets a field of an article in the register's list before the terminal reads it; "price" stands for
+    /// both of its prices.
+    void writeArticle(int articleId, const QString &key, const Value &value)
+    {
+        standIn.venue().article(articleId).set(key, value);
+        if (key == "price")
+            standIn.venue().article(articleId).set("price_bruto", value);
+    }
+
+    void writeAddonPrice(int articleId, const Value &price)
+    {
+        for (const Value &link : standIn.venue().art2art) {
+            if (link["article_id"] == articleId)
+                link.asRecord().set("price_bruto", price);
+        }
+    }
+
+    /// Nothing when nothing was sent.
+    std::optional<SaveResult> saveOnto(int positionId)
+    {
+        SaveTarget target(app.OrderDetails);
+        target.row = table(positionId);
+        std::optional<SaveResult> result;
+        const Subscription saving = save(app, target, [&](SaveResult outcome) { result = outcome; });
+        if (dialog())
+            return std::nullopt;
+        EXPECT_TRUE(eventually([&] { return result.has_value(); }));
+        settle();
+        return result;
+    }
+
+    std::optional<PayResult> payAll()
+    {
+        std::optional<PayResult> result;
+        const Subscription paying =
+            pay(app, method(demo::payment::Cash), [&](PayResult paid) { result = paid; });
+        if (dialog())
+            return std::nullopt;
+        EXPECT_TRUE(eventually([&] { return result.has_value(); }));
+        settle();
+        return result;
+    }
+
+    /// The text of the box that names the article, which is then answered.
+    QString refusal()
+    {
+        const bool named = dialogTitle() == Lang::alerts("unreadable_amount.title");
+        const QString text = named ? dialog()->message() : dialogTitle();
+        if (dialog())
+            answerDialog();
+        return text;
+    }
+
+    static QString naming(const QString &article)
+    {
+        return Lang::alerts("unreadable_amount.text").replace("##ARTICLE##", article);
+    }
+
+    int storingRequests() const
+    {
+        return standIn.count("SavePosition") + standIn.count("InvoicePosition")
+               + standIn.count("CancelPosition");
+    }
+};
+
+TEST_F(Amounts, APriceOrQuantityThatCannotBeReadIsNeitherSavedNorPaid)
+{
+    const struct {
+        int article;
+        const char *name;
+        const char *key;
+        Value value;
+    } unreadable[] = {{Cheesecake, "Cheesecake", "price", "12,50"},
+                      {Croissant, "Croissant", "price", numbers::NaN},
+                      {Cappuccino, "Cappuccino", "price", Infinity},
+                      {Espresso, "Espresso", "price", -Infinity},
+                      {FishAndChips, "Fish & chips", "qty", "1,5"}};
+    for (const auto &each : unreadable)
+        writeArticle(each.article, each.key, each.value);
+    ready();
+    add(Lager);
+
+    for (const auto &each : unreadable) {
+        SCOPED_TRACE(each.name);
+        add(each.article);
+        EXPECT_EQ(saveOnto(demo::table::Free), std::nullopt);
+        EXPECT_EQ(refusal(), naming(each.name));
+        EXPECT_EQ(payAll(), std::nullopt);
+        EXPECT_EQ(refusal(), naming(each.name));
+        EXPECT_FALSE(MessageOverlay::IsVisible());
+        ASSERT_TRUE(deleteLine(app, app.OrderArticles[0]));
+    }
+    EXPECT_EQ(storingRequests(), 0);
+
+    EXPECT_EQ(payAll(), PayResult::Paid) << "the rest of the order can be paid";
+    const Value sent = standIn.last("InvoicePosition");
+    EXPECT_EQ(unreadableAmountIn(sent), "");
+    EXPECT_EQ(sent["price_f"], "3.5");
+    QStringList entries;
+    for (const Value &entry : sent["articles_changed"].items())
+        entries << describe(entry["qty"]) + " x " + describe(entry["price_bruto"]);
+    EXPECT_EQ(entries.join(", "), "1 x 3.5, 0 x 0, 0 x 0, 0 x 0, 0 x 0, 0 x 12.5")
+        << "the removed lines' entries go to the kitchen, with what cannot be read as 0";
+}
+
+TEST_F(Amounts, WhatTheLooseConversionsReadIsSentAsItWas)
+{
+    writeArticle(Lager, "price", "12.50");
+    writeArticle(Cheesecake, "price", 0);
+    writeArticle(Newspaper, "price", -0.5); // a deposit that is handed back
+    writeArticle(Lager, "cash_value", numbers::NaN);
+    writeArticle(Lager, "unit_prefix_exponent", numbers::NaN);
+    ready();
+    add(Lager);
+    add(Cheesecake);
+    LineEdit(app, add(Newspaper), Editor::Screen).apply({.qty = 0.5});
+
+    EXPECT_EQ(saveOnto(demo::table::Free), SaveResult::Saved);
+    const Value sent = standIn.last("SavePosition");
+    EXPECT_EQ(sent["price"], "12.25");
+    QStringList amounts;
+    for (const Value &line : sent["articles"].items())
+        amounts << describe(line["qty"]) + " x " + describe(line["price_bruto"]);
+    EXPECT_EQ(amounts.join(", "), "0.5 x -0.5, 1 x 0, 1 x 12.5");
+    const Value lager = sent["articles"].items()[2];
+    EXPECT_TRUE(std::isnan(lager["cash_value"].toNumber())
+                && std::isnan(lager["unit_prefix_exponent"].toNumber()))
+        << "fields whose default is NaN hold no amount, and go out as before";
+    EXPECT_EQ(unreadableAmountIn(sent), "");
+}
+
+TEST_F(Amounts, AnAddonOrARegisterOrderThatCannotBeReadIsNotPaidEither)
+{
+    writeAddonPrice(ExtraShot, "0,80");
+    ready();
+    LineEdit(app, add(Espresso), Editor::Popup).addAddon(AddonKind::Paid, link(ExtraShot));
+    EXPECT_EQ(payAll(), std::nullopt);
+    EXPECT_EQ(refusal(), naming("Extra shot"));
+
+    const Record position = table(demo::table::Waiters);
+    standIn.venue().order(demo::order::Waiters)->rows[0].asRecord().set("quantity", Infinity);
+    Lines rows;
+    const Subscription loading = loadLines(app, position, [&](const Lines &loaded) { rows = loaded; });
+    ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
+    payPosition(app, position, rows, method(demo::payment::Cash), {}).cancel();
+    EXPECT_EQ(refusal(), naming(rows[0]->article_name));
+    EXPECT_EQ(storingRequests(), 0);
+}
+
+TEST_F(Amounts, ACancelTellsTheKitchenWithoutAnAmountThatCannotBeRead)
+{
+    writeArticle(Cheesecake, "price", numbers::NaN);
+    ready();
+    open(demo::table::Waiters);
+    add(Cheesecake);
+
+    bool cancelled = false;
+    const Subscription cancelling = discardOrder(app, [&](CancelResult) { cancelled = true; });
+    ASSERT_TRUE(eventually([&] { return cancelled; }));
+    const Value sent = standIn.last("CancelPosition");
+    EXPECT_EQ(unreadableAmountIn(sent), "");
+    EXPECT_EQ(describe(sent["articles_changed"].items()[0]["price_bruto"]), "0");
+}
+
+TEST_F(Amounts, EverySumIsWrittenAsItIsShownToTheCent)
+{
+    writeAddonPrice(ExtraShot, 0.333);
+    ready();
+    for (int line = 0; line < 10; ++line)
+        LineEdit(app, add(Lager), Editor::Popup).apply({.unitPrice = 0.1});
+    EXPECT_EQ(saveOnto(demo::table::Free), SaveResult::Saved);
+    EXPECT_EQ(standIn.last("SavePosition")["price"], "1");
+    EXPECT_EQ(standIn.last("SavePosition")["position"]["price"], "1,0000");
+
+    LineEdit edit(app, add(Espresso), Editor::Popup);
+    edit.addAddon(AddonKind::Paid, link(ExtraShot));
+    edit.apply({.unitPrice = 12.5});
+    EXPECT_EQ(payAll(), PayResult::Paid);
+    const Value invoiced = standIn.last("InvoicePosition");
+    EXPECT_EQ(invoiced["price"], "12.83");
+    EXPECT_EQ(invoiced["position"]["price_f"], "12.83");
+}
+
+TEST_F(Amounts, TheDiscountWrittenIsTheOneThePriceWasComputedWith)
+{
+    standIn.venue().setPermission(demo::Manager.id, "USER_max_discount", 200);
+    ready();
+    const struct {
+        double given;
+        double written;
+        const char *total;
+    } cases[] = {{150, 100, "0"}, {-20, 0, "8"}, {12.5, 12.5, "7"}};
+    for (const auto &[given, written, total] : cases) {
+        SCOPED_TRACE(given);
+        add(Lager);
+        attachCustomer(app, Record{{"customer_id", demo::customer::Plain.id}, {"customer_discount", given}});
+        LineEdit(app, add(Cheesecake), Editor::Popup).apply({.discount = given});
+        EXPECT_EQ(saveOnto(demo::table::Free), SaveResult::Saved);
+
+        for (const Value &line : standIn.last("SavePosition")["articles"].items())
+            EXPECT_EQ(line["discount"], written);
+        EXPECT_EQ(standIn.last("SavePosition")["price"], total);
+    }
+}
+
+} // namespace
+} // namespace qor::test
