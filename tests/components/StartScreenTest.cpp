@@ -3,6 +3,7 @@
 #include "services/language/Lang.h"
 
 #include <QImage>
+#include <QQuickWindow>
 
 namespace qor::test {
 
@@ -25,6 +26,16 @@ TEST_F(StartScreen, FollowsTheLaunchPictureAndNamesTheVenueWhileItWaits)
     EXPECT_EQ(text("loading"), "Connecting...");
     EXPECT_FALSE(isShown("loaded"));
     screenshot("pin");
+}
+
+TEST_F(StartScreen, TheLogoStaysWhereTheLaunchPictureHasItAndThePinPromptCoversIt)
+{
+    start();
+    const QRectF logo = bounds("SplashView/logo");
+    EXPECT_EQ(logo.center(), QRectF(QPointF(), window().size()).center());
+
+    synchronise();
+    EXPECT_TRUE(bounds("MessageBox/panel").contains(logo));
 }
 
 TEST_F(StartScreen, SaysWhatToDoWithoutAnInstallationRecord)

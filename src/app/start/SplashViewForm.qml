@@ -27,22 +27,30 @@ Page {
     }
 
     ColumnLayout {
-        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        anchors { topMargin: parent.height * 0.16; bottomMargin: 64 }
+        anchors { bottom: logo.top; bottomMargin: Theme.gapHuge; horizontalCenter: parent.horizontalCenter }
         width: 624
         spacing: Theme.gapLarge
 
-        Picture {
-            objectName: "logo"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 224
-            Layout.preferredHeight: 224
-            name: "ico_logo"
-        }
-
         Line { objectName: "app"; font.bold: true; font.pixelSize: 64; text: "QOR Virud" }
         Line { objectName: "company"; color: Theme.textMuted; font.pixelSize: Theme.textLarge; text: page.view.state.company }
-        Item { Layout.fillHeight: true }
+    }
+
+    // Where the launch picture has it, so that it stays in its place when the start screen takes over.
+    Picture {
+        id: logo
+
+        objectName: "logo"
+        anchors.centerIn: parent
+        width: 224
+        height: 224
+        name: "ico_logo"
+    }
+
+    ColumnLayout {
+        anchors { top: logo.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        anchors { topMargin: Theme.gapHuge; bottomMargin: 64 }
+        width: 624
+        spacing: Theme.gapLarge
 
         StartNotice {
             objectName: "obstacle"
@@ -69,6 +77,8 @@ Page {
             text: Lang.labels["connecting_error"]
             visible: page.view.state.failed
         }
+
+        Item { Layout.fillHeight: true }
 
         ColumnLayout {
             objectName: "loaded"

@@ -54,7 +54,15 @@ AppWindow::~AppWindow()
 void AppWindow::showStartScreen(StartScreenState &state)
 {
     m_workspace.showAlone(viewFactory<SplashView>(m_app, std::ref(state)));
-    m_launchPicture.reset();
+    if (!m_launchPicture)
+        return;
+    // It fades over the start screen, and goes when it has.
+    QQuickItem &launchPicture = *m_launchPicture;
+    QObject::connect(&launchPicture, &QQuickItem::opacityChanged, &launchPicture, [this] {
+        if (m_launchPicture && qFuzzyIsNull(m_launchPicture->opacity()))
+            m_launchPicture.release()->deleteLater();
+    });
+    launchPicture.setProperty("leaving", true);
 }
 
 void AppWindow::showSingleScreenSet()

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Qor.Components
 
-// A dialog. One with an input stands higher, clear of the on-screen keyboard.
+// A dialog. One with an input stands a little higher, above the keypad, and still covers the middle of the
+// window, where the start screen has its logo.
 ModalLayer {
     id: dialog
 
@@ -28,8 +29,9 @@ ModalLayer {
     onBackPressed: if (canCancel) box.cancel()
 
     Panel {
+        objectName: "panel"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: (parent.height - height) / (dialog.box.hasInput ? 3.5 : 2)
+        y: (parent.height - height) / (dialog.box.hasInput ? 2.5 : 2)
         width: 640
         height: content.height + 2 * content.y
         border.color: dialog.box.color
