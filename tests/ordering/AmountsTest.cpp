@@ -166,6 +166,11 @@ TEST_F(Amounts, AnAddonOrARegisterOrderThatCannotBeReadIsNotPaidEither)
     LineEdit(app, add(Espresso), Editor::Popup).addAddon(AddonKind::Paid, link(ExtraShot));
     EXPECT_EQ(payAll(), std::nullopt);
     EXPECT_EQ(refusal(), naming("Extra shot"));
+    add(Lager);
+    SplitBill bill(app.OrderArticles);
+    bill.transferOne(*bill.lines(Side::Left)[1], Side::Left);
+    paySide(app, bill, Side::Right, method(demo::payment::Cash), {}).cancel();
+    EXPECT_EQ(refusal(), naming("Extra shot")) << "nor is a side of a split bill that holds it";
 
     const Record position = table(demo::table::Waiters);
     standIn.venue().order(demo::order::Waiters)->rows[0].asRecord().set("quantity", Infinity);

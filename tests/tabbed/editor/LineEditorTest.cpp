@@ -55,6 +55,21 @@ TEST_F(LineEditor, ApplyWritesQuantityDiscountCommentsAndCourse)
     EXPECT_EQ(line().price, 2.88);
 }
 
+TEST_F(LineEditor, AnAmountThatCannotBeReadIsMarkedOnTheRowAndInTheEditor)
+{
+    standIn.misbehave({.fault = Fault::UnreadablePrices, .type = "Articles"}); // Espresso's is "12,50"
+    openTabbedSet();
+    add(Espresso);
+    EXPECT_EQ(text("ordList/line:0/price"), "?");
+    screenshot("articles-unreadable");
+
+    edit(0);
+    EXPECT_EQ(text("total"), "?");
+    screenshot("editor-unreadable");
+    tap("qty_plus");
+    EXPECT_EQ(text("total"), "?") << "the price is still unknown";
+}
+
 TEST_F(LineEditor, TheQuantityStepsFromItsFirstDecimalAndStopsAtEachButtonsFloor)
 {
     editNewLine(Lager);
