@@ -23,9 +23,10 @@ TEST_F(StartScreen, FollowsTheLaunchPictureAndNamesTheVenueWhileItWaits)
     screenshot("start");
 
     synchronise();
-    EXPECT_EQ(text("loading"), "Connecting...");
-    EXPECT_FALSE(isShown("loaded"));
+    EXPECT_EQ(text("loading/progress"), "Synchronised. Waiting for a PIN.");
+    EXPECT_FALSE(isShown("loaded") || isShown("loading/busy"));
     screenshot("pin");
+    EXPECT_EQ(framesAtRest(), 0);
 }
 
 TEST_F(StartScreen, TheLogoStaysWhereTheLaunchPictureHasItAndThePinPromptCoversIt)

@@ -3,12 +3,20 @@
 #include "components/text/Markup.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
+#include <QStyleHints>
+#include <QtTest/qtest_gui.h>
 
 namespace qor::test {
 namespace {
 
 constexpr int mostPages = 100;
+/// What the last input began, a popup's fade for one, may first come to its end.
+constexpr std::chrono::seconds longestFade(2);
 
 void collect(QQuickItem &parent, const std::function<bool(QQuickItem &)> &wanted, Items &found)
 {
@@ -202,6 +210,28 @@ void drawFrame(QQuickWindow &window)
 {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &request);
+}
+
+int framesAtRest(QQuickWindow &window, std::chrono::milliseconds span)
+{
+    drawFrame(window);
+    QQuickItem &stage = *findItems(*window.contentItem(), "modalLayer").first();
+    QQmlExpression(qmlContext(&stage), &stage, "Stage.animated = true").evaluate();
+    QStyleHints &hints = *QGuiApplication::styleHints();
+    const int flashTime = hints.cursorFlashTime();
+    hints.setCursorFlashTime(0);
+
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    const QDeadlineTimer deadline(longestFade + span);
+    do {
+        frames = 0;
+        QTest::qWait(int(span.count()));
+    } while (frames > 0 && !deadline.hasExpired());
+    QObject::disconnect(counting);
+    hints.setCursorFlashTime(flashTime);
+    return frames;
 }
 
 } // namespace qor::test

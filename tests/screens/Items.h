@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <chrono>
+
 // Finding things in a window as a user sees them. Paths are explained in ScreenTest.h.
 namespace qor::test {
 
@@ -22,5 +24,9 @@ QString textOf(QQuickItem &item);
 QStringList labelTexts(QQuickItem &item);
 
 void drawFrame(QQuickWindow &window);
+
+/// The frames that the window draws in `span` of real time with nobody touching it, once a fade that has
+/// begun is over. From here on busy indicators, glows and fades move as in use; a text cursor does not blink.
+int framesAtRest(QQuickWindow &window, std::chrono::milliseconds span);
 
 } // namespace qor::test

@@ -18,6 +18,8 @@ namespace qor::test {
 namespace {
 
 constexpr Milliseconds dialogClosing{200};
+/// Long enough for a few frames of anything that keeps moving.
+constexpr Milliseconds restSpan{250};
 
 [[noreturn]] void endTest(const QString &reason)
 {
@@ -277,6 +279,12 @@ void ScreenTest::nextFrame()
 {
     settle();
     drawFrame(window());
+}
+
+int ScreenTest::framesAtRest()
+{
+    settle();
+    return test::framesAtRest(window(), restSpan);
 }
 
 QQuickWindow &ScreenTest::window()

@@ -95,6 +95,9 @@ public:
     void screenshot(const QString &name);
     /// Runs what is waiting, then lays the window out and draws it.
     void nextFrame();
+    /// The frames that the window draws in a quarter of a second with nobody touching it (see Items.h). The
+    /// transitions between screens stay instant.
+    int framesAtRest();
     QQuickWindow &window();
     Workspace &workspace();
 

@@ -98,10 +98,10 @@ TEST_F(Overlay, AScreensErrorTextOutlastsTheTimedSteps)
 {
     wait();
     MessageOverlay::showError("Not stored");
-    EXPECT_EQ(shown, "#821f31|Not stored||busy");
+    EXPECT_EQ(shown, "#821f31|Not stored||");
     EXPECT_TRUE(MessageOverlay::hasOwnText());
     clock.advance(8s);
-    EXPECT_EQ(shown, "#aa2233|Not stored|Tap to close|busy");
+    EXPECT_EQ(shown, "#aa2233|Not stored|Tap to close|");
 }
 
 TEST_F(Overlay, AWaitThatIsOverNoLongerClaimsToBeWorking)

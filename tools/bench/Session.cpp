@@ -39,6 +39,8 @@ void measureTaps(Waiter &waiter, const Effort &effort, Record &figures)
         letters.push_back(medianOf(effort.rounds, [&](int round) { return words[round][letter]; }));
     figures.set("keystroke", median(letters));
     figures.set("slowestKeystroke", *std::max_element(letters.begin(), letters.end()));
+    figures.set("framesAtThePinPrompt", waiter.framesAtThePinPrompt());
+    figures.set("framesAtRest", waiter.framesAtRest());
 }
 
 void measureGrowth(Waiter &waiter, const Effort &effort, Record &figures)

@@ -14,8 +14,8 @@ namespace qor::bench {
 enum class ScreenSet { Tabbed = 0, Single = 1 };
 
 /// Serves the session from this process, and gives its figures: synchronise, addLine, openGroup, openLine and
-/// keystroke (medians, in milliseconds), slowestKeystroke, and peak, memoryBefore and memoryAfter
-/// (megabytes).
+/// keystroke (medians, in milliseconds), slowestKeystroke, peak, memoryBefore and memoryAfter (megabytes),
+/// and framesAtThePinPrompt and framesAtRest (in a second).
 Value runSession(const standin::Register &standIn, ScreenSet set, bool savesOrders);
 
 /// The session's side, started with the arguments that runSession gave it. Prints the figures as JSON.

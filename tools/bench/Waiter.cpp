@@ -13,6 +13,7 @@ namespace {
 
 /// A waiter's pause between two taps. The terminal's clock stands still unless it is moved.
 constexpr Milliseconds pause(600);
+constexpr std::chrono::seconds restSpan(1);
 
 } // namespace
 
@@ -27,8 +28,16 @@ Waiter::Waiter(quint16 registerPort, ScreenSet set)
     m_window.window().resize(720, 1280);
     m_window.window().show();
     m_window.window().requestActivate();
+    m_terminal.synchronise();
+    m_framesAtThePinPrompt = framesAtRest();
     m_terminal.logIn();
     draw();
+}
+
+int Waiter::framesAtRest()
+{
+    draw();
+    return test::framesAtRest(m_window.window(), restSpan);
 }
 
 double Waiter::synchronise()

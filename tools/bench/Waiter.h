@@ -12,6 +12,11 @@ class Waiter {
 public:
     Waiter(quint16 registerPort, ScreenSet set);
 
+    /// Those drawn in a second with nobody touching the window, from here on with busy indicators, glows and
+    /// fades moving as in use.
+    int framesAtRest();
+    /// The same on the PIN prompt, before the login.
+    int framesAtThePinPrompt() const { return m_framesAtThePinPrompt; }
     double synchronise();
     double openGroup(int groupId);
     double addLine(int articleId);
@@ -34,6 +39,7 @@ private:
     ScreenSet m_set;
     test::Terminal m_terminal;
     AppWindow m_window;
+    int m_framesAtThePinPrompt = 0;
 };
 
 } // namespace qor::bench

@@ -25,6 +25,13 @@ void report(const QString &what, double figure, double yardstick, const char *un
     std::fflush(stdout);
 }
 
+void reportCount(const QString &what, int count, const char *unit, int goal)
+{
+    std::printf("%-62s %8d %s  (goal %d)%s\n", qPrintable(what), count, unit, goal,
+                count <= goal ? "" : "  MISSED");
+    std::fflush(stdout);
+}
+
 VenueSize shrunk(VenueSize size, int divisor)
 {
     size.articles = std::max(size.articles / divisor, standin::SmallVenue.articles);
@@ -67,6 +74,10 @@ void reportSet(ScreenSet set, const VenueSize &largeVenue, double bareMemory)
     row("search keystroke / open a full group", large["keystroke"], large["openGroup"], "ms", 2);
     row("slowest keystroke of the word / open a full group", large["slowestKeystroke"], large["openGroup"],
         "ms", 2);
+    reportCount(name + "frames at rest in a second: the PIN prompt", large["framesAtThePinPrompt"].toInt(),
+                "frames", 0);
+    reportCount(name + "frames at rest in a second: the screen after the taps", large["framesAtRest"].toInt(),
+                "frames", 0);
     row("peak memory, large venue / bare window", large["peak"], bareMemory, "MB", 3);
     row("the same after synchronising again / bare window", large["peakAfterSynchronising"], bareMemory, "MB",
         3);

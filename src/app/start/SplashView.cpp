@@ -20,6 +20,11 @@ void SplashView::activate()
     m_app.ToggleTabs(this, false);
 }
 
+bool SplashView::isConnecting() const
+{
+    return m_state.stage() != Stage::Waiting && obstacleTitle().isEmpty();
+}
+
 QString SplashView::obstacleTitle() const
 {
     if (m_state.stage() == Stage::NotInstalled)

@@ -21,7 +21,8 @@ public:
     SplashView(QORRodod &app, StartScreenState &state);
 
     StartScreenState *state() const { return &m_state; }
-    bool isConnecting() const { return m_state.stage() == StartScreenState::Stage::Connecting; }
+    /// From the moment a register is found.
+    bool isConnecting() const;
     /// Why the terminal cannot start at all, and what to do about it; empty when it can.
     QString obstacleTitle() const;
     QString obstacleText() const;

@@ -66,8 +66,24 @@ Page {
             spacing: Theme.gap
             visible: page.canStart
 
-            BusyIndicator { Layout.alignment: Qt.AlignHCenter }
-            Line { text: page.view.connecting ? Lang.buttons["connecting.label"] : Lang.labels["register_search"] }
+            // The ring turns only while the register is awaited; the tick stands in its place.
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: busy.implicitWidth
+                implicitHeight: busy.implicitHeight
+
+                BusyIndicator { id: busy; objectName: "busy"; visible: page.view.state.busy }
+                Icon {
+                    objectName: "ready"
+                    anchors.centerIn: parent
+                    color: Theme.accent
+                    name: "check_circle"
+                    size: busy.implicitWidth
+                    visible: !page.view.state.busy
+                }
+            }
+
+            Line { objectName: "progress"; text: page.view.state.progress }
         }
 
         StartNotice {

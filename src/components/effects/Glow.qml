@@ -15,6 +15,8 @@ Item {
     property real speed: 0.02
     property int direction: 1
     readonly property int rings: 8
+    // The popup or dialog that the control lies in, or null on a screen. Covered by another, the glow rests.
+    property Item ownModal: null
 
     function step() {
         // Rounding keeps fifty steps of 0.02 from falling just short of 1.
@@ -23,13 +25,22 @@ Item {
             direction = opacity === 1 ? -1 : 1;
     }
 
+    function findModal() {
+        for (let item = parent; item; item = item.parent) {
+            if (item.parent === Stage.modalLayer)
+                return item;
+        }
+        return null;
+    }
+
     objectName: "glow"
     anchors.fill: parent
     z: -1
     opacity: 0
+    Component.onCompleted: ownModal = findModal()
 
     FrameAnimation {
-        running: Stage.animated
+        running: Stage.animated && Stage.topModal === glow.ownModal
         onTriggered: glow.step()
     }
 

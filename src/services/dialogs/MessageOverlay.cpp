@@ -55,6 +55,7 @@ void MessageOverlay::close()
 
 void MessageOverlay::showError(const QString &text)
 {
+    instance().m_state.busy = false; // The request is over.
     setBGColor(RequestFailedColor);
     setMessage(text);
 }

@@ -36,7 +36,8 @@ public:
     static void message(const QString &text, int ms = 5000, bool done = true, bool error = false);
     static void close();
 
-    /// A screen's own word on its failed request: the text on RequestFailedColor. The timed steps go on.
+    /// A screen's own word on its failed request: the text on RequestFailedColor, and nothing busy. The timed
+    /// steps go on.
     static void showError(const QString &text);
     /// Whether the message has been changed since the overlay opened, by showError() for one.
     static bool hasOwnText() { return instance().m_state.hasOwnText; }

@@ -35,6 +35,7 @@ void PinLogin::Login()
 void PinLogin::prompt()
 {
     m_stage = Stage::AskingUser;
+    m_startUp.startScreen().setStage(StartScreenState::Stage::AwaitingPin);
     m_app.Vibrate(AppVars::SIGNAL_ALERT);
     MessageBox &box =
         MessageBox::show(MessageBox::MB_OK, Lang::alerts("auth.title"), Lang::alerts("auth.text"),
@@ -63,6 +64,7 @@ void PinLogin::askRegister()
     const Value &user = AppVars::CurrentUser;
     m_stage = Stage::AskingRegister;
     m_startUp.startScreen().setFailed(false);
+    m_startUp.startScreen().setStage(StartScreenState::Stage::LoggingIn);
     m_watch.start();
     m_link.send(
         QORProtocol::LoginUser,
@@ -105,6 +107,7 @@ void PinLogin::takeReply(const Value &payload)
 void PinLogin::turnAway()
 {
     m_stage = Stage::TurnedAway;
+    m_startUp.startScreen().setStage(StartScreenState::Stage::AwaitingPin);
     const QString text =
         AppVars::CurrentUser["name"].toString() + ",\n" + Lang::alerts("workTimeRegistration.text");
     MessageBox &box = MessageBox::show(MessageBox::MB_OK, Lang::alerts("workTimeRegistration.title"), text,

@@ -2,6 +2,7 @@
 
 #include "model/functions/Texts.h"
 #include "services/bus/StaticEventDispatcher.h"
+#include "services/language/Lang.h"
 #include "services/store/AppMobileMaster.h"
 #include "shell/QORRodod.h"
 #include "shell/discovery/QORUDPBroadcastEvent.h"
@@ -23,6 +24,30 @@ QString StartScreenState::company() const
     const Value &venue = record["pe_name"].toString().isEmpty() ? record["pe_name_only"] : record["pe_name"];
     return "'" + record["description"].toString() + "' " + venue.toString() + "\n"
            + AppFunctions::Shorten(record["cmp_name"].toString(), LongestCompanyName, "...");
+}
+
+QString StartScreenState::progress() const
+{
+    switch (m_stage) {
+    case Stage::Waiting:
+        return Lang::labels("register_search");
+    case Stage::Connecting:
+        return Lang::buttons("connecting.label");
+    case Stage::Synchronising:
+        return Lang::labels("synchronizing");
+    case Stage::AwaitingPin:
+        return Lang::labels("pin_wait");
+    case Stage::LoggingIn:
+        return Lang::labels("login_wait");
+    default:
+        return {};
+    }
+}
+
+bool StartScreenState::isBusy() const
+{
+    return m_stage == Stage::Waiting || m_stage == Stage::Connecting || m_stage == Stage::Synchronising
+           || m_stage == Stage::LoggingIn;
 }
 
 void StartScreenState::connectTo(const QString &address)
@@ -49,7 +74,7 @@ void StartScreenState::waitForRegister()
     m_discovered = StaticEventDispatcher::on<Discovery>(
         Discovery::RAVOZU_HELLO, [this](const Discovery &event) { SyncDo(event.Data["ip"].toString()); });
     m_answered = StaticEventDispatcher::on<Discovery>(Discovery::RAVOZU_CONNECTED_OK,
-                                                      [this](const Discovery &) { stopListening(); });
+                                                      [this](const Discovery &) { answered(); });
     m_ip = AppVars::ClientData["serverIP"].toString();
     setStage(Stage::Waiting);
 }
@@ -60,6 +85,12 @@ void StartScreenState::SyncDo(const QString &address)
     m_app.synchronizing = true;
     m_ip = address + " (discovered)";
     connectTo(address);
+}
+
+void StartScreenState::answered()
+{
+    stopListening();
+    setStage(Stage::Synchronising);
 }
 
 void StartScreenState::stopListening()

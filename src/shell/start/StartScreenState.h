@@ -13,6 +13,8 @@ class StartScreenState : public QObject {
     Q_OBJECT
     Q_PROPERTY(Stage stage READ stage NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString progress READ progress NOTIFY changed)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
     Q_PROPERTY(QString company READ company NOTIFY changed)
     Q_PROPERTY(QString ip READ ip NOTIFY changed)
 
@@ -21,7 +23,10 @@ public:
         NotInstalled, ///< The store holds no installation record; nothing more happens in this run.
         StoreUnreadable, ///< Likewise, and nothing is written to the store.
         Waiting, ///< For a register to make itself known.
-        Connecting, ///< From the first request until the login is through.
+        Connecting, ///< From the first request until the register answers it.
+        Synchronising, ///< The rest of the first synchronisation.
+        AwaitingPin, ///< The PIN prompt is up.
+        LoggingIn, ///< The register is asked to admit the user.
     };
     Q_ENUM(Stage)
 
@@ -31,6 +36,10 @@ public:
     /// Whether to show the connection error. It stays while the next synchronisation is tried, so that it
     /// does not flicker with every datagram.
     bool failed() const { return m_failed; }
+    /// What the terminal is doing, in a few words.
+    QString progress() const;
+    /// Whether it waits for the register. Only then may anything on the screen move.
+    bool isBusy() const;
     /// The venue header, in two lines.
     QString company() const;
     /// The text of the address field.
@@ -49,6 +58,7 @@ signals:
 
 private:
     void SyncDo(const QString &address);
+    void answered();
     void stopListening();
 
     QORRodod &m_app;

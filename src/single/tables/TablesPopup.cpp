@@ -88,6 +88,7 @@ void TablesPopup::choosePlace(int placeId)
 void TablesPopup::loadRows(ordering::Overlay overlay)
 {
     m_loading = true;
+    m_failed = false;
     m_rows.setRows({});
     m_plan.clear();
     showChoice();
@@ -96,7 +97,10 @@ void TablesPopup::loadRows(ordering::Overlay overlay)
     const auto load = SaveMode() && m_placeId != AllPlaces ? ordering::loadTables : ordering::loadPositions;
     m_request = load(m_app, overlay, [this](const std::optional<Values> &positions) {
         if (positions)
-            showRows(*positions);
+            return showRows(*positions);
+        m_loading = false;
+        m_failed = true;
+        emit changed();
     });
 }
 

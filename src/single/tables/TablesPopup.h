@@ -22,6 +22,8 @@ class TablesPopup : public qor::View {
     Q_PROPERTY(int placeId MEMBER m_placeId NOTIFY changed)
     Q_PROPERTY(QColor placeColor READ placeColor NOTIFY changed)
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
+    /// The rows could not be loaded; a place tap tries again.
+    Q_PROPERTY(bool failed MEMBER m_failed NOTIFY changed)
     Q_PROPERTY(bool showsPlan READ showsPlan NOTIFY changed)
     Q_PROPERTY(int chosenRow READ chosenRow NOTIFY changed)
     Q_PROPERTY(QString orderName READ orderName NOTIFY changed)
@@ -81,6 +83,7 @@ private:
     const Mode m_mode;
     int m_placeId = AllPlaces;
     bool m_loading = true;
+    bool m_failed = false;
     RowModel<Place> m_places{{"placeId", &Place::id}, {"name", &Place::name}, {"tint", &Place::color}};
     TableRows m_rows;
     FloorPlan m_plan;

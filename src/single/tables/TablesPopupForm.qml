@@ -47,7 +47,7 @@ Page {
                 anchors.fill: parent
                 chosenIndex: page.view.chosenRow
                 model: page.view.rows
-                visible: !page.view.loading && !page.view.showsPlan
+                visible: !page.view.loading && !page.view.failed && !page.view.showsPlan
                 onRowTapped: index => page.view.chooseRow(index)
             }
 
@@ -55,7 +55,7 @@ Page {
                 objectName: "pos_graphical_tables_orders"
                 anchors.fill: parent
                 plan: page.view.plan
-                visible: !page.view.loading && page.view.showsPlan
+                visible: !page.view.loading && !page.view.failed && page.view.showsPlan
                 onTableTapped: index => page.view.chooseTable(index)
             }
 
@@ -63,6 +63,14 @@ Page {
                 objectName: "_busy"
                 anchors.centerIn: parent
                 visible: page.view.loading
+            }
+
+            EmptyState {
+                objectName: "_failed"
+                anchors.fill: parent
+                icon: "wifi_off"
+                text: Lang.labels["error_orders_retrieve"]
+                visible: page.view.failed
             }
         }
 

@@ -32,10 +32,13 @@ QString OrdersView::title() const
 void OrdersView::loadOrders()
 {
     m_loaded.clear();
+    m_failed = false;
     filter();
     m_loading = ordering::loadPositions(m_app, ordering::Overlay::Shown, [this](const auto &positions) {
         if (positions)
-            showOrders(*positions);
+            return showOrders(*positions);
+        m_failed = true;
+        emit changed();
     });
 }
 

@@ -18,6 +18,8 @@ class OrdersView : public qor::View {
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
+    /// The list could not be loaded; the title's tap tries again.
+    Q_PROPERTY(bool failed MEMBER m_failed NOTIFY changed)
     Q_PROPERTY(bool ownOrders READ showsOwnOrders NOTIFY changed)
     Q_PROPERTY(bool mayShowAll READ mayShowAll NOTIFY changed)
 
@@ -30,7 +32,7 @@ public:
     QString search() const { return m_search; }
     void setSearch(const QString &text);
     int selectedRow() const;
-    bool isBusy() const { return !m_count; }
+    bool isBusy() const { return !m_count && !m_failed; }
     bool showsOwnOrders() const { return m_ownOrders.on; }
     bool mayShowAll() const { return m_ownOrders.changeable; }
 
@@ -56,6 +58,7 @@ private:
     Value m_selected;
     /// Of the orders shown when the last list arrived; nothing until the first has.
     std::optional<qsizetype> m_count;
+    bool m_failed = false;
     Subscription m_loading;
 };
 

@@ -111,4 +111,13 @@ Page {
         text: Lang.labels["orders_none_found"]
         visible: list.count === 0 && page.view.search !== "" && !page.view.busy
     }
+
+    EmptyState {
+        objectName: "ordersFailed"
+        anchors.fill: list
+        icon: "wifi_off"
+        light: true
+        text: Lang.labels["error_orders_retrieve"]
+        visible: page.view.failed
+    }
 }

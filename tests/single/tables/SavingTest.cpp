@@ -166,9 +166,10 @@ TEST_F(SavingToATable, RowsThatCannotBeLoadedAreToldAndAPlaceTapTriesAgain)
     EXPECT_TRUE(
         eventually([&] { return text("MessageOverlay/message") == Lang::labels("error_orders_retrieve"); }));
     screenshot("tables-unreachable");
+    EXPECT_EQ(framesAtRest(), 0); // Nothing is awaited any more.
     tapTheWaitAway();
-    EXPECT_TRUE(isShown("_busy"));
-    EXPECT_FALSE(isShown("pos_tables_orders"));
+    EXPECT_TRUE(isShown("_failed"));
+    EXPECT_FALSE(isShown("_busy") || isShown("pos_tables_orders"));
 
     standIn.behave();
     load("btn_all");

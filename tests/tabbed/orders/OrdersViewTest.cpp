@@ -58,6 +58,8 @@ TEST_F(OrdersTab, AFailureIsToldAndOrdersOfOtherDevicesLeaveThePlaceholder)
         [this] { return text("MessageOverlay/message") == Lang::labels("error_orders_retrieve"); }));
     clock.advance(std::chrono::seconds(8));
     tap("MessageOverlay");
+    EXPECT_TRUE(isShown("ordersFailed"));
+    EXPECT_EQ(framesAtRest(), 0);
 
     standIn.behave();
     AppVars::server_IUID = "another register";
@@ -65,6 +67,7 @@ TEST_F(OrdersTab, AFailureIsToldAndOrdersOfOtherDevicesLeaveThePlaceholder)
     tap(rowNamed(Lang::labels("order_list_none")));
     EXPECT_EQ(currentView(), "OrdersView");
     EXPECT_EQ(text("mytitle"), "Orders: 0");
+    EXPECT_FALSE(isShown("ordersFailed"));
 }
 
 using RegisterOrder = TabbedTest;
