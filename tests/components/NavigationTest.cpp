@@ -32,7 +32,7 @@ TEST_F(Navigation, ACoveredScreenIsTornDownAndBuiltAnew)
     pressBack(); // The first screen stays.
     EXPECT_EQ(takeJournal(), "down 0, up 1, down 1, up 0");
     EXPECT_EQ(text("field"), "");
-    EXPECT_EQ(bounds("TabBar").height(), 80);
+    EXPECT_EQ(bounds("TabBar").height(), 88);
 }
 
 TEST_F(Navigation, AScreenMayPopItselfAndGoOnAndTheOneBelowMayLeaveDuringItsSetUp)

@@ -50,14 +50,33 @@ PaperRow {
         }
     }
 
-    Column {
-        x: row.textStart
-        width: parent.width - x - figures.width - 2 * Theme.gap
-        anchors.verticalCenter: parent.verticalCenter
+    // The name keeps the middle of the row, with or without a customer above it, so names line up down a list.
+    Line {
+        id: nameLine
 
-        Line { objectName: "_customer"; width: parent.width; color: "#444444"; text: row.customer; visible: text !== "" }
-        Line { objectName: "label"; width: parent.width; font.bold: true; font.pixelSize: Theme.textTitle; text: row.name }
-        Line { objectName: "message"; width: parent.width; color: "#333333"; text: row.place; visible: text.trim() !== "" }
+        objectName: "label"
+        x: row.textStart
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - x - figures.width - 2 * Theme.gap
+        font.bold: true
+        font.pixelSize: Theme.textTitle
+        text: row.name
+    }
+
+    Line {
+        objectName: "_customer"
+        anchors { bottom: nameLine.top; left: nameLine.left; right: nameLine.right }
+        color: "#444444"
+        text: row.customer
+        visible: text !== ""
+    }
+
+    Line {
+        objectName: "message"
+        anchors { top: nameLine.bottom; left: nameLine.left; right: nameLine.right }
+        color: "#333333"
+        text: row.place
+        visible: text.trim() !== ""
     }
 
     Column {

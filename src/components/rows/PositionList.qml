@@ -18,6 +18,8 @@ ScrollList {
         onTapped: list.rowTapped(index)
     }
 
+    MoreBelow { target: list }
+
     Rectangle {
         parent: list
         anchors.fill: parent

@@ -38,14 +38,14 @@ SettingsSection {
         PrinterTestButton {
             objectName: "printerTestsunmi"
             enabled: section.settings.sunmiChosen
-            text: "SUNMI"
+            text: section.settings.sunmiCaption
             onTapped: section.settings.testOnDevicePrinter()
         }
 
         PrinterTestButton {
             objectName: "printerTestPax"
             enabled: section.settings.paxChosen
-            text: "PAX A920"
+            text: section.settings.paxCaption
             onTapped: section.settings.testOnDevicePrinter()
         }
     }

@@ -101,6 +101,16 @@ bool SettingsScreen::isPaxChosen() const
     return ordering::isChosenPrinter(m_app, OnDevicePrinter::PAXA920);
 }
 
+QString SettingsScreen::sunmiCaption()
+{
+    return ordering::deviceName(OnDevicePrinter::SUNMI);
+}
+
+QString SettingsScreen::paxCaption()
+{
+    return ordering::deviceName(OnDevicePrinter::PAXA920);
+}
+
 void SettingsScreen::choosePrinter(int index)
 {
     ordering::choosePrinter(m_app, index);

@@ -26,6 +26,8 @@ class SettingsScreen : public qor::View {
     Q_PROPERTY(int printerIndex READ printerIndex NOTIFY changed)
     Q_PROPERTY(bool sunmiChosen READ isSunmiChosen NOTIFY changed)
     Q_PROPERTY(bool paxChosen READ isPaxChosen NOTIFY changed)
+    Q_PROPERTY(QString sunmiCaption READ sunmiCaption CONSTANT)
+    Q_PROPERTY(QString paxCaption READ paxCaption CONSTANT)
 
 public:
     QString title() const;
@@ -45,6 +47,8 @@ public:
     int printerIndex() const;
     bool isSunmiChosen() const;
     bool isPaxChosen() const;
+    static QString sunmiCaption();
+    static QString paxCaption();
     Q_INVOKABLE void choosePrinter(int index);
     Q_INVOKABLE void testRegisterPrinter();
     /// Tests the chosen printer, which is one of this device's own.

@@ -59,7 +59,7 @@ QtObject {
     readonly property int tileWidthLarge: 176
     readonly property int tileHeightLarge: 128
     readonly property int barHeight: 104
-    readonly property int tabBarHeight: 80
+    readonly property int tabBarHeight: 88
     readonly property int iconSize: 40
     // Forms and popups stop growing here on a wide screen.
     readonly property int readingWidth: 960

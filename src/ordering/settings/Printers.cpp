@@ -38,6 +38,11 @@ QStringList printerLabels(const QORRodod &app)
     return labels;
 }
 
+QString deviceName(const QString &queueName)
+{
+    return queueName.section(QStringLiteral(" - "), 0, 0);
+}
+
 int chosenPrinterIndex(const QORRodod &app)
 {
     for (int index = 0; app.printerSelected && index < app.printers.size(); ++index) {

@@ -12,6 +12,9 @@ namespace qor::ordering {
 /// What each entry of the printer list reads.
 QStringList printerLabels(const QORRodod &app);
 
+/// The short name of a printer of OnDevicePrinter, as its test button reads: "SUNMI".
+QString deviceName(const QString &queueName);
+
 /// The chosen printer's place in the list, or -1. It is known by its name, which outlasts a synchronisation.
 int chosenPrinterIndex(const QORRodod &app);
 

@@ -48,11 +48,17 @@ Rectangle {
             required property string articleId
 
             objectName: "article:" + articleId
+            // Room for the scroll bar beside the plus marks.
+            width: articles.width - 12
             onTapped: lists.articleTapped(index)
         }
 
         Accessible.name: Lang.labels["articles"]
     }
+
+    MoreBelow { target: groups }
+
+    MoreBelow { target: articles }
 
     EmptyState {
         objectName: "noArticles"

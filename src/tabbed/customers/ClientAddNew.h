@@ -21,6 +21,8 @@ class ClientAddNew : public qor::View {
     Q_PROPERTY(bool foreign READ isForeign NOTIFY changed)
     Q_PROPERTY(bool canSearch MEMBER m_canSearch NOTIFY changed)
     Q_PROPERTY(bool canApply READ canApply NOTIFY changed)
+    /// Apply takes the customer: its fields are complete, and no store is under way.
+    Q_PROPERTY(bool mayApply READ mayApply NOTIFY changed)
     Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY changed)
     Q_PROPERTY(bool storing READ isStoring NOTIFY changed)
@@ -35,6 +37,7 @@ public:
     bool isTaxCommitted() const { return m_draft.isTaxCommitted(); }
     bool isForeign() const { return m_draft.isForeign(); }
     bool canApply() const { return m_draft.isComplete(); }
+    bool mayApply() const { return canApply() && !isStoring(); }
     bool isLoading() const { return m_state == State::Searching || isStoring(); }
     bool isLoaded() const { return m_state == State::Shown; }
     bool isStoring() const { return m_state == State::Storing; }

@@ -62,7 +62,7 @@ Page {
         objectName: "apply"
         anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width - 2 * Theme.gap, Theme.readingWidth)
-        enabled: page.view.canApply && !page.view.storing
+        enabled: page.view.mayApply
         icon: "check"
         primary: true
         text: Lang.buttons["customer_apply.label"]

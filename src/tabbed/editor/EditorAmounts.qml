@@ -10,20 +10,15 @@ ColumnLayout {
 
     required property ListItem_ArticleDetails view
 
+    // All four steps look alike; only their captions tell them apart.
     component StepButton: ActionButton {
         required property real step
 
         Layout.alignment: Qt.AlignBottom
         Layout.preferredWidth: 112
         text: amounts.view.stepCaption(step)
-        textSize: Math.abs(step) < 1 ? Theme.textBody : Theme.textTitle
+        textSize: Theme.textLarge
         onTapped: amounts.view.stepQuantity(step)
-    }
-
-    component Sign: Label {
-        color: Theme.textMuted
-        font.pixelSize: Theme.textTitle
-        horizontalAlignment: Text.AlignHCenter
     }
 
     spacing: Theme.gap
@@ -49,24 +44,18 @@ ColumnLayout {
         StepButton { objectName: "qty_plus"; step: 1 }
     }
 
-    // The discount field stands right below the quantity field.
+    // The discount field stands right below the quantity field. Its unit lies inside it, next to the value;
+    // the prompt carries its own.
     Item {
         Layout.fillWidth: true
         implicitHeight: discount.height
 
         Label {
-            anchors { left: parent.left; right: minus.left; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; right: discount.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             color: Theme.textMuted
+            elide: Text.ElideRight
             leftPadding: Theme.gapTiny
             text: Lang.inputBoxes["inp_discount"]
-        }
-
-        Sign {
-            id: minus
-
-            objectName: "minus"
-            anchors { right: discount.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
-            text: "−"
         }
 
         NumberInput {
@@ -76,16 +65,20 @@ ColumnLayout {
             x: quantity.x
             width: quantity.width
             enabled: amounts.view.mayChangeDiscount
+            icon: enabled ? "" : "lock"
             prompt: amounts.view.discountPrompt
             text: amounts.view.discount
             onEdited: text => amounts.view.discount = text
             onEditingFinished: amounts.view.settleFields()
         }
 
-        Sign {
+        Label {
             objectName: "percent"
-            anchors { left: discount.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+            anchors { right: discount.right; rightMargin: Theme.gapLarge; verticalCenter: discount.verticalCenter }
+            color: Theme.textMuted
+            font.pixelSize: Theme.textLarge
             text: "%"
+            visible: amounts.view.discount !== ""
         }
     }
 }

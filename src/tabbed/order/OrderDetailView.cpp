@@ -32,6 +32,9 @@ OrderDetailView::OrderDetailView(QORRodod &app)
         connect(side, &SplitSide::transferred, &m_left, &SplitSide::refresh);
         connect(side, &SplitSide::transferred, &m_right, &SplitSide::refresh);
     }
+    for (auto change : {&OrderDetailView::orderChanged, &OrderDetailView::splitChanged})
+        connect(this, change, this, &OrderDetailView::paymentTitleChanged);
+    connect(&m_left, &SplitSide::changed, this, &OrderDetailView::paymentTitleChanged);
 }
 
 void OrderDetailView::activate()
@@ -74,6 +77,11 @@ void OrderDetailView::leaveIfEmptied()
 QString OrderDetailView::ArticleTotal() const
 {
     return ordering::shownPrice(ordering::totalOf(m_lines.rows()));
+}
+
+QString OrderDetailView::leftPaymentTitle() const
+{
+    return isSplit() ? m_left.paymentTitle() : PaymentMenu::title(ArticleTotal());
 }
 
 void OrderDetailView::tapLine(int row, double fromRight)

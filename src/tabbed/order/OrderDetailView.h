@@ -25,6 +25,8 @@ class OrderDetailView : public qor::View {
     Q_PROPERTY(QVariantList leftPayments READ leftPayments CONSTANT)
     Q_PROPERTY(QVariantList rightPayments READ rightPayments CONSTANT)
     Q_PROPERTY(bool isSplit READ isSplit NOTIFY splitChanged)
+    /// The left payment menu pays the whole order, or in a split its left side.
+    Q_PROPERTY(QString leftPaymentTitle READ leftPaymentTitle NOTIFY paymentTitleChanged)
     Q_PROPERTY(qor::SplitSide *leftSide READ leftSide CONSTANT)
     Q_PROPERTY(qor::SplitSide *rightSide READ rightSide CONSTANT)
 
@@ -40,6 +42,7 @@ public:
     QVariantList leftPayments() const { return m_payments.items("PAY:"); }
     QVariantList rightPayments() const { return m_payments.items("PAY2:"); }
     bool isSplit() const { return m_bill.has_value(); }
+    QString leftPaymentTitle() const;
     SplitSide *leftSide() { return &m_left; }
     SplitSide *rightSide() { return &m_right; }
 
@@ -57,6 +60,7 @@ signals:
     void orderChanged();
     void discountChanged();
     void splitChanged();
+    void paymentTitleChanged();
 
 private:
     void activate() override;

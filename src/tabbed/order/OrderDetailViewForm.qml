@@ -75,7 +75,7 @@ Page {
         id: leftMenu
 
         items: page.view.leftPayments
-        title: Lang.labels["payment"] + ": " + (page.view.isSplit ? page.view.leftSide.total : page.view.total)
+        title: page.view.leftPaymentTitle
         onChosen: index => page.view.payLeft(index)
     }
 
@@ -83,7 +83,7 @@ Page {
         id: rightMenu
 
         items: page.view.rightPayments
-        title: Lang.labels["payment"] + ": " + page.view.rightSide.total
+        title: page.view.rightSide.paymentTitle
         onChosen: index => page.view.payRight(index)
     }
 

@@ -66,7 +66,7 @@ Item {
                 id: leftPayment
 
                 width: parent.width / 2 - Theme.gap
-                caption: "< " + Lang.labels["payment"]
+                caption: body.view.leftSide.payCaption
                 sideName: "left"
                 total: body.view.leftSide.total
                 onTapped: body.leftPaymentWanted()
@@ -75,7 +75,7 @@ Item {
             SidePayment {
                 anchors.right: parent.right
                 width: leftPayment.width
-                caption: Lang.labels["payment"] + " >"
+                caption: body.view.rightSide.payCaption
                 sideName: "right"
                 total: body.view.rightSide.total
                 onTapped: body.rightPaymentWanted()

@@ -7,6 +7,7 @@
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "tabbed/order/NumberPrompt.h"
+#include "tabbed/shared/PaymentMenu.h"
 
 namespace qor {
 namespace {
@@ -51,6 +52,17 @@ QString SplitSide::total() const
     return ordering::shownPrice(ordering::totalOf(m_lines.rows()));
 }
 
+QString SplitSide::paymentTitle() const
+{
+    return PaymentMenu::title(total());
+}
+
+QString SplitSide::payCaption() const
+{
+    const QString payment = Lang::labels("payment");
+    return m_side == ordering::Side::Left ? "< " + payment : payment + " >";
+}
+
 void SplitSide::transferOne()
 {
     if (!m_selected)
@@ -65,7 +77,11 @@ void SplitSide::TransferDialog()
         return;
     const QString title = aboutSelected(Lang::alerts("split_transfer_start.title"));
     const QString qty = numbers::toText(m_selected->qty);
-    m_question = askForNumber({MessageBox::MB_OKCANCEL, title, title + qty, qty},
+    // The prompt tells what OK takes, so that nobody mistakes it for a typed value.
+    const double most = m_bill->SUMSameArticlesQty(*m_selected, m_side);
+    const QString hint =
+        Lang::labels("split_quantity_hint").replace("##QTY##", TypedNumber::shown(most, QuantityDecimals, 0));
+    m_question = askForNumber({MessageBox::MB_OKCANCEL, title, title + qty, hint},
                               [this](const QString &typed) { transferTyped(typed); });
 }
 

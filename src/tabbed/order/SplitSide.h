@@ -13,6 +13,9 @@ class SplitSide : public QObject {
     Q_PROPERTY(qor::ListModel *lines READ lines CONSTANT)
     Q_PROPERTY(int selectedRow READ selectedRow WRITE select NOTIFY changed)
     Q_PROPERTY(QString total READ total NOTIFY changed)
+    Q_PROPERTY(QString paymentTitle READ paymentTitle NOTIFY changed)
+    /// The payment button's caption, which points at its side.
+    Q_PROPERTY(QString payCaption READ payCaption CONSTANT)
 
 public:
     explicit SplitSide(ordering::Side side);
@@ -27,6 +30,8 @@ public:
     int selectedRow() const;
     void select(int row);
     QString total() const;
+    QString paymentTitle() const;
+    QString payCaption() const;
 
     /// Each moves some of the selected row's article to the other side.
     Q_INVOKABLE void transferOne();

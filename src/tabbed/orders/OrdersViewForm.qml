@@ -8,17 +8,18 @@ Page {
 
     required property OrdersView view
 
-    component Toggle: ButtonBase {
-        property alias picture: drawing.name
+    // A drawing over a short caption; the accessible name says it in full.
+    component Toggle: IconButton {
+        required property string picture
+        required property string fullName
 
-        Picture {
-            id: drawing
+        Layout.preferredHeight: Theme.touchSize
+        Layout.preferredWidth: 124
+        borderColor: "transparent"
+        imageSource: "qrc:/assets/" + picture + ".svg"
+        opacity: enabled ? 1 : 0.6
 
-            anchors.centerIn: parent
-            width: 56
-            height: 56
-            opacity: parent.enabled ? 1 : 0.6
-        }
+        Accessible.name: fullName
     }
 
     Rectangle {
@@ -67,8 +68,9 @@ Page {
             objectName: "chk_order_self"
             borderColor: page.view.ownOrders ? Theme.accent : "transparent"
             enabled: page.view.mayShowAll
+            fullName: Lang.checkBoxes["chk_order_self.label"]
             picture: page.view.ownOrders ? "ico_users_ok" : "ico_users"
-            text: Lang.checkBoxes["chk_order_self.label"]
+            text: Lang.labels["orders_mine"]
             onTapped: page.view.toggleOwnOrders()
 
             Accessible.role: Accessible.CheckBox
@@ -77,8 +79,9 @@ Page {
 
         Toggle {
             objectName: "merge"
+            fullName: Lang.buttons["orders_merge.label"]
             picture: "ico_merge"
-            text: Lang.buttons["orders_merge.label"]
+            text: Lang.labels["orders_merge"]
             onTapped: page.view.merge()
         }
     }

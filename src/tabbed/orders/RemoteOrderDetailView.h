@@ -15,6 +15,7 @@ class RemoteOrderDetailView : public qor::View {
     Q_PROPERTY(qor::OrderHeading heading READ heading CONSTANT)
     Q_PROPERTY(qor::ListModel *lines READ lines CONSTANT)
     Q_PROPERTY(QString total READ ArticleTotal NOTIFY changed)
+    Q_PROPERTY(QString paymentTitle READ paymentTitle NOTIFY changed)
     Q_PROPERTY(bool loaded MEMBER m_loaded NOTIFY changed)
     Q_PROPERTY(QVariantList orderMenu READ orderMenu CONSTANT)
     Q_PROPERTY(QVariantList payments READ payments CONSTANT)
@@ -27,6 +28,7 @@ public:
     OrderHeading heading() const { return OrderHeading::ofPosition(m_position); }
     ListModel *lines() { return &m_lines; }
     QString ArticleTotal() const;
+    QString paymentTitle() const { return PaymentMenu::title(ArticleTotal()); }
     static QVariantList orderMenu();
     QVariantList payments() const { return m_payments.items(); }
 

@@ -85,7 +85,7 @@ Page {
 
         items: page.view.payments
         spent: page.view.spentPayments
-        title: Lang.labels["payment"] + ": " + page.view.total
+        title: page.view.paymentTitle
         onChosen: index => page.view.pay(index)
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Qor.Components
 import Qor.Tabbed
 
@@ -9,47 +8,64 @@ Page {
     required property PositionsView view
 
     component Caption: Label {
-        Layout.margins: Theme.gap
-        Layout.leftMargin: Theme.gapLarge
+        width: parent.width
+        bottomPadding: Theme.gap
+        leftPadding: Theme.gapLarge
+        topPadding: Theme.gap
         color: Theme.textMuted
         font.weight: Font.Medium
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    HeaderBar {
+        id: header
 
-        HeaderBar {
-            Layout.fillWidth: true
-            backName: "btn_back"
-            backText: Lang.buttons["order_back.label"]
-            title: Lang.titles["position_select"]
-            onBack: page.view.back()
+        width: parent.width
+        backName: "btn_back"
+        backText: Lang.buttons["order_back.label"]
+        title: Lang.titles["position_select"]
+        onBack: page.view.back()
 
-            BusyIndicator {
-                objectName: "loading"
-                visible: page.view.loading
-            }
+        BusyIndicator {
+            objectName: "loading"
+            visible: page.view.loading
         }
+    }
+
+    // The two lists share the height: the orders take what they need, up to half of it unless the tables
+    // need less, and the tables the rest.
+    Item {
+        id: lists
+
+        readonly property real room: height - ordersCaption.height - tablesCaption.height
+        readonly property real ordersHeight: Math.min(orders.contentHeight,
+                                                      Math.max(room / 2, room - tables.contentHeight))
+
+        anchors { top: header.bottom; bottom: parent.bottom }
+        width: parent.width
 
         Caption { id: ordersCaption; text: Lang.labels["orders"] }
 
         PositionList {
+            id: orders
+
             objectName: "ordList"
-            Layout.fillHeight: true
-            Layout.fillWidth: true
+            anchors.top: ordersCaption.bottom
+            width: parent.width
+            height: Math.max(0, lists.ordersHeight)
             model: page.view.orders
             onRowTapped: row => page.view.pickOrder(row)
 
             Accessible.name: ordersCaption.text
         }
 
-        Caption { id: tablesCaption; text: Lang.labels["tables"] }
+        Caption { id: tablesCaption; anchors.top: orders.bottom; text: Lang.labels["tables"] }
 
         PositionList {
+            id: tables
+
             objectName: "posList"
-            Layout.fillHeight: true
-            Layout.fillWidth: true
+            anchors { top: tablesCaption.bottom; bottom: parent.bottom }
+            width: parent.width
             model: page.view.tables
             onRowTapped: row => page.view.pickTable(row)
 

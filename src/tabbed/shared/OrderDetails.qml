@@ -19,7 +19,7 @@ Item {
         y: Theme.gap
         width: parent.width - 2 * x
         spacing: Theme.gapTiny
-        visible: band.heading.detail !== "" || band.heading.client !== ""
+        visible: band.heading.shown
 
         Label {
             objectName: "inp"

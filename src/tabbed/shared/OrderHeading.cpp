@@ -17,12 +17,16 @@ OrderHeading OrderHeading::of(const Order &order)
 {
     const QString client = CustomerProvider::CustomerDetails(order.customer_id)["customer_name"].toString();
     if (order.isLocalOrder)
-        return {.title = Lang::titles("order_edit_new"), .color = rgb(localOrderColor), .client = client};
+        return {.title = Lang::titles("order_edit_new"),
+                .color = rgb(localOrderColor),
+                .client = client,
+                .shown = !client.isEmpty()};
     return {.title = Lang::titles("order_edit"),
             .color = rgb(order.color),
             .name = shownName(order),
             .detail = order.user_name.str() + " - " + order.timestamp.str(),
-            .client = client};
+            .client = client,
+            .shown = true};
 }
 
 OrderHeading OrderHeading::ofPosition(const Record &position)

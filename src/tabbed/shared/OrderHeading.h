@@ -18,6 +18,7 @@ struct OrderHeading {
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
     Q_PROPERTY(QString client MEMBER client CONSTANT)
+    Q_PROPERTY(bool shown MEMBER shown CONSTANT)
 
 public:
     static OrderHeading of(const Order &order);
@@ -29,6 +30,8 @@ public:
     QString name;
     QString detail;
     QString client;
+    /// Whether there is anything to show beside the title: the order is stored, or has a customer.
+    bool shown = false;
 };
 
 } // namespace qor

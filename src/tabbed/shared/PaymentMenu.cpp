@@ -1,6 +1,7 @@
 #include "tabbed/shared/PaymentMenu.h"
 
 #include "components/modal/MenuItem.h"
+#include "services/language/Lang.h"
 
 namespace qor {
 
@@ -15,6 +16,11 @@ QVariantList PaymentMenu::items(const QString &prefix) const
     for (const ordering::PaymentMethod &method : m_methods)
         items.append(menuItem(prefix + QString::number(method.type), method.name, method.styleName()));
     return items;
+}
+
+QString PaymentMenu::title(const QString &total)
+{
+    return Lang::labels("payment") + ": " + total;
 }
 
 const ordering::PaymentMethod *PaymentMenu::method(int index) const

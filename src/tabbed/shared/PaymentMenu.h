@@ -13,6 +13,8 @@ public:
 
     /// Each item is named by the prefix and its method's payment type.
     QVariantList items(const QString &prefix = QStringLiteral("PAY:")) const;
+    /// The menu's title: what it pays.
+    static QString title(const QString &total);
     /// The method of the item at that index; null outside the menu.
     const ordering::PaymentMethod *method(int index) const;
 

@@ -49,6 +49,7 @@ TEST_F(SplitMode, MovesOnePieceOrATypedQuantity)
     EXPECT_EQ(sides(), "1× Lipa burger, 3× Lager | ") << "nothing is selected yet";
     move("artList/line:1");
     tap("split_qgt");
+    EXPECT_EQ(property("MessageBox/input", "prompt"), "up to 2") << "what OK takes, and no typed value";
     screenshot("tabbed-split-quantity");
     type("2,5");
     tapDialog();
