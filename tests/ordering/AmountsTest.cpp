@@ -133,6 +133,19 @@ TEST_F(Amounts, APriceOrQuantityThatCannotBeReadIsNeitherSavedNorPaid)
         << "the removed lines' entries go to the kitchen, with what cannot be read as 0";
 }
 
+TEST_F(Amounts, APriceTypedInPlaceOfOneThatCannotBeReadLetsTheLineGo)
+{
+    writeArticle(Cheesecake, "price", "4,50");
+    ready();
+    for (const Editor editor : {Editor::Popup, Editor::Screen}) {
+        LineEdit(app, add(Cheesecake), editor).apply({.unitPrice = 4.5});
+        EXPECT_EQ(saveOnto(demo::table::Free), SaveResult::Saved);
+        const Value sent = standIn.last("SavePosition");
+        EXPECT_EQ(unreadableAmountIn(sent), "");
+        EXPECT_EQ(sent["articles"].items()[0]["price"], 4.5);
+    }
+}
+
 TEST_F(Amounts, WhatTheLooseConversionsReadIsSentAsItWas)
 {
     writeArticle(Lager, "price", "12.50");

@@ -226,8 +226,12 @@ void LineEdit::setAmounts(Article &line, const LineChanges &changes) const
 {
     if (changes.discount && mayChangeDiscount())
         line.discount = heldDiscount(*changes.discount);
-    if (isUsable(changes.unitPrice) && mayChangePrice())
-        line.priced = line.price_bruto = *changes.unitPrice;
+    if (!isUsable(changes.unitPrice) || !mayChangePrice())
+        return;
+    line.priced = line.price_bruto = *changes.unitPrice;
+    // A price that the register wrote unreadably is corrected too, so that the line can be sent.
+    if (!std::isfinite(line.price))
+        line.price = *changes.unitPrice;
 }
 
 void LineEdit::rebuildMarkup()
