@@ -22,10 +22,13 @@ SettingsSection {
         onChosen: index => section.settings.choosePrinter(index)
     }
 
-    RowLayout {
+    // Two to a row where four would crowd their captions.
+    GridLayout {
         id: tests
 
-        spacing: Theme.gapSmall
+        columnSpacing: Theme.gapSmall
+        columns: visibleChildren.length <= 3 || section.width >= 1000 ? visibleChildren.length : 2
+        rowSpacing: Theme.gapSmall
 
         PrinterTestButton {
             id: registerTest

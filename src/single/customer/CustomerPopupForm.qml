@@ -27,9 +27,7 @@ PopupFrame {
             Layout.fillWidth: true
             font.pixelSize: Theme.textLarge
             font.weight: Font.Medium
-            maximumLineCount: 2
             text: frame.popup.title
-            wrapMode: Text.Wrap
         }
 
         TextField {
@@ -45,22 +43,30 @@ PopupFrame {
             onAccepted: dropFocus()
         }
 
-        // High enough for the usual report, so that the buttons stay where they are while it grows.
+        // One height in every state, that of the longest report, so that the popup never moves under the thumb.
+        // A longer one scrolls, and shows its last lines.
         Panel {
             Layout.fillWidth: true
-            Layout.minimumHeight: frame.popup.hasCustomer ? 0 : 240
-            implicitHeight: report.height
+            implicitHeight: 330
             color: Theme.ground
 
-            Label {
-                id: report
+            Flickable {
+                anchors.fill: parent
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                contentHeight: report.height
+                contentY: Math.max(0, contentHeight - height)
 
-                objectName: "txt_process"
-                width: parent.width
-                color: frame.popup.reportColor
-                padding: Theme.gapLarge
-                text: frame.popup.report
-                wrapMode: Text.Wrap
+                Label {
+                    id: report
+
+                    objectName: "txt_process"
+                    width: parent.width
+                    color: frame.popup.reportColor
+                    padding: Theme.gapLarge
+                    text: frame.popup.report
+                    wrapMode: Text.Wrap
+                }
             }
 
             EmptyState {

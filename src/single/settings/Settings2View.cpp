@@ -17,6 +17,11 @@ bool Settings2View::isSaturnChosen() const
     return ordering::isChosenPrinter(m_app, OnDevicePrinter::SATURN1000);
 }
 
+QString Settings2View::saturnCaption()
+{
+    return ordering::deviceName(OnDevicePrinter::SATURN1000);
+}
+
 bool Settings2View::isRegisterTestEnabled() const
 {
     // Without a printer the button stays alive, to say that one is needed.

@@ -11,6 +11,7 @@ class Settings2View : public qor::SettingsScreen {
     QML_UNCREATABLE("The navigator makes it.")
     Q_PROPERTY(bool graphicalTables READ graphicalTables NOTIFY ownSettingsChanged)
     Q_PROPERTY(bool saturnChosen READ isSaturnChosen NOTIFY ownSettingsChanged)
+    Q_PROPERTY(QString saturnCaption READ saturnCaption CONSTANT)
     Q_PROPERTY(bool registerTestEnabled READ isRegisterTestEnabled NOTIFY ownSettingsChanged)
 
 public:
@@ -20,6 +21,7 @@ public:
     Q_INVOKABLE void setGraphicalTables(bool on) { setFlag(UserFlag::graphicalTables, on); }
 
     bool isSaturnChosen() const;
+    static QString saturnCaption();
     bool isRegisterTestEnabled() const;
 
     void back() override { pop(Transition::Flip); }

@@ -32,7 +32,7 @@ SettingsPage {
         PrinterTestButton {
             objectName: "printerTestSATURN1000"
             enabled: page.view.saturnChosen
-            text: "SATURN1000"
+            text: page.view.saturnCaption
             onTapped: page.view.testOnDevicePrinter()
         }
     }

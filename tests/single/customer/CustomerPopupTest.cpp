@@ -159,6 +159,7 @@ TEST_F(CustomerPopupTest, ACustomerOfTheVendorIsInsertedAndGetsTheDiscountOnTheL
 
 TEST_F(CustomerPopupTest, AFailedOrEmptyVendorLookupLeavesTheOrderAlone)
 {
+    const QRectF confirm = bounds("btn_apply");
     askVendor("ABCDEFGHI");
     expectFailure("Tražim PIB na API...\nNije pronadžen PIB!");
 
@@ -170,6 +171,7 @@ TEST_F(CustomerPopupTest, AFailedOrEmptyVendorLookupLeavesTheOrderAlone)
         expectFailure(failed);
     }
     screenshot("customer-popup-failed");
+    EXPECT_EQ(bounds("btn_apply"), confirm);
     Configuration::current().systemServer.clear();
     askVendor();
     expectFailure(failed);
