@@ -221,7 +221,10 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
 TEST(Amf3, DropsWhatFollowsAValueAndStartsAfresh)
 {
     amf3::Decoder decoder;
-    EXPECT_EQ(decoder.feed(QByteArray::fromHex("060361 0401")), State::Complete);
+    EXPECT_EQ(decoder.feed(QByteArray::fromHex("0603")), State::Incomplete);
+    EXPECT_EQ(decoder.feed(QByteArray::fromHex("61 0401")), State::Complete);
+    EXPECT_EQ(decoder.feed(QByteArray::fromHex("0401")), State::Complete);
+    EXPECT_EQ(decoder.bytesBehind(), 4) << "what is behind the value is counted";
     EXPECT_EQ(decoder.take(), "a");
     EXPECT_EQ(decoder.feed(QByteArray::fromHex("0600")), State::Malformed) << "the old strings are gone";
     EXPECT_EQ(decoder.bytesFed(), 2);

@@ -65,17 +65,27 @@ TEST_F(RegisterClient, WritesOneAnonymousObjectWithTheIdOfTheMomentOfConnecting)
               "0a 0b 01 09 49 55 49 44 06 05 41 31 09 74 79 70 65 06 0b 55 73 65 72 73 09 64 61 74 61 01 01");
 }
 
-TEST_F(RegisterClient, RaisesEachWholeValueAndDropsWhatFollowsInItsChunk)
+TEST_F(RegisterClient, RaisesTheFirstWholeValueAndHangsUpOnWhatFollows)
 {
-    client->SendToServer("Users");
-    QTcpSocket &peer = accept();
-    const QByteArray reply = amf3::encode("first");
-    deliver(peer, reply.first(3));
-    EXPECT_TRUE(heard.isEmpty());
-    deliver(peer, reply.sliced(3) + amf3::encode("lost"));
-    deliver(peer, amf3::encode("second"));
+    for (const bool inTheSameChunk : {true, false}) {
+        heard.clear();
+        client->SendToServer("Users");
+        QTcpSocket &peer = accept();
+        const QByteArray reply = amf3::encode("first");
+        deliver(peer, reply.first(3));
+        EXPECT_TRUE(heard.isEmpty());
+        if (inTheSameChunk) {
+            deliver(peer, reply.sliced(3) + amf3::encode("second"));
+        } else {
+            deliver(peer, reply.sliced(3));
+            peer.write(amf3::encode("second"));
+        }
 
-    EXPECT_EQ(heard, (QStringList{R"(DATA "first")", R"(DATA "second")"}));
+        EXPECT_TRUE(isDropped(peer));
+        EXPECT_EQ(heard, QStringList{R"(DATA "first")"});
+        EXPECT_EQ(log().count("WARNING: function socketData: 8 bytes after the reply to Users are not read"),
+                  inTheSameChunk ? 1 : 2);
+    }
 }
 
 TEST_F(RegisterClient, ANewRequestStartsAfreshButKeepsTheFirstTimestamp)

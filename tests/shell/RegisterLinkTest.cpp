@@ -82,6 +82,41 @@ TEST_F(Requests, TheErrorAnswerAndAReplyWithoutDataAreDroppedSilently)
     EXPECT_EQ(abandoned, 2);
 }
 
+TEST_F(Requests, EachRequestIsAnsweredByItsFirstReplyOnly)
+{
+    for (const char *type :
+         {"Tables", "Positions", "PositionArticles", "OpenPosition", "SavePosition", "CancelPosition",
+          "ClientsSearch", "ClientInsert", "SaveClient", "InvoicePosition"}) {
+        const BusRecorder completions(QORProtocol::completionOf(type));
+        standIn.misbehave({Fault::Repeat, type});
+        request(type);
+        ASSERT_TRUE(eventually([&] { return standIn.connectionCount() == 0; })) << type;
+        settle();
+        EXPECT_EQ(completions.count, 1) << type;
+        EXPECT_TRUE(log().contains(QString("bytes after the reply to %1 are not read").arg(type))) << type;
+    }
+    EXPECT_EQ(device.vibrations, QList<QList<int>>{AppVars::SIGNAL_OK}) << "one receipt";
+    EXPECT_EQ(errors.count + abandoned, 0);
+}
+
+TEST_F(Requests, AReplyOfAnotherTypeIsNotActedOn)
+{
+    const BusRecorder completions("Tables.COMPLETE");
+    int refills = 0;
+    int failures = 0;
+    const Subscription refilling = app.users.onChanged([&] { ++refills; });
+    const Subscription failing = app.requestEnded.connect([&] { ++failures; });
+    standIn.misbehave({Fault::OtherType, "Tables"});
+    send("Tables");
+    ASSERT_TRUE(eventually([&] { return failures == 1; }));
+
+    EXPECT_EQ(completions.count, 0);
+    EXPECT_EQ(refills, 0);
+    EXPECT_TRUE(
+        log().contains("WARNING: function _serverData, a reply of type Users to Tables is not acted on"));
+    EXPECT_FALSE(request("Tables").items().empty());
+}
+
 TEST_F(Requests, APrinterTestShowsItsOwnResult)
 {
     answerWith(Record{{"payload", Record{{"test", "Printed"}}}});
@@ -203,6 +238,44 @@ TEST_F(Requests, TheOverlayAdmitsTheConnectionErrorAndStopsItsSteps)
     EXPECT_EQ(MessageOverlay::BGColor(), MessageOverlay::ErrorColor);
     EXPECT_TRUE(MessageOverlay::IsVisible() && MessageOverlay::isClosable());
     EXPECT_FALSE(MessageOverlay::Busy());
+}
+
+TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatTheRegisterLeftUnanswered)
+{
+    struct Case {
+        const char *type;
+        Fault fault;
+        const char *text; ///< Empty where the overlay goes on waiting.
+    };
+    const Case cases[] = {
+        {"SavePosition", Fault::CloseEarly, "no_answer_save"},
+        {"InvoicePosition", Fault::Reset, "no_answer_invoice"},
+        {"CancelPosition", Fault::CutShort, "no_answer_cancel"},
+        {"ClientInsert", Fault::OtherType, "no_answer_customer"},
+        {"SaveClient", Fault::Garbage, "no_answer_customer"},
+        {"Tables", Fault::CloseEarly, ""},
+    };
+    for (const auto &[type, fault, text] : cases) {
+        SCOPED_TRACE(type);
+        int failures = 0;
+        const Subscription failing = app.requestEnded.connect([&] { ++failures; });
+        app.WaitForServerComplete("Waiting", "Saving the order...");
+        standIn.misbehave({fault, type});
+        send(type);
+        ASSERT_TRUE(eventually([&] { return failures == 1; }));
+
+        const bool told = *text != '\0';
+        EXPECT_EQ(MessageOverlay::Message(), told ? Lang::labels(text) : "Saving the order...");
+        EXPECT_EQ(MessageOverlay::isClosable(), told);
+        EXPECT_NE(MessageOverlay::Busy(), told);
+        clock.advance(1min);
+        if (told) {
+            EXPECT_EQ(MessageOverlay::Message(), Lang::labels(text));
+            EXPECT_EQ(MessageOverlay::BGColor(), MessageOverlay::ErrorColor);
+        }
+        MessageOverlay::close();
+    }
+    EXPECT_EQ(errors.count, 0);
 }
 
 TEST_F(Requests, AScreenKeepsItsOwnErrorText)

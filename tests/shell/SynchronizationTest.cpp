@@ -104,6 +104,37 @@ TEST_F(Synchronization, GoesOnAfterRepliesOfTheWrongShape)
     EXPECT_EQ(describe(app.articles), "list[{article_id: 7}]");
 }
 
+TEST_F(Synchronization, ARepeatedReplyDrivesTheChainOnce)
+{
+    logIn();
+    int refills = 0;
+    const Subscription following = app.users.onChanged([&] { ++refills; });
+    standIn.misbehave({.fault = Fault::Repeat, .times = standin::Always});
+    synchronise();
+    settle();
+
+    QStringList types = standIn.requestTypes();
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(types.size(), 15);
+    EXPECT_EQ(types.removeDuplicates(), 0);
+}
+
+TEST_F(Synchronization, AListOfAnotherTypeReplacesNothingAndEndsTheChain)
+{
+    logIn();
+    int refills = 0;
+    const Subscription following = app.users.onChanged([&] { ++refills; });
+    const BusRecorder completions(QORProtocol::SYNCHRONIZATION_COMPLETE);
+    standIn.misbehave({Fault::OtherType, "Articles"});
+    app.Synchronize(standin::Register::Address);
+    ASSERT_TRUE(eventually([&] { return log().contains("a reply of type Users to Articles"); }));
+    settle();
+
+    EXPECT_EQ(refills, 1) << "by the reply to Users only";
+    EXPECT_EQ(standIn.requestTypes(), (QStringList{"Settings", "Users", "Articles"}));
+    EXPECT_EQ(completions.count, 0);
+}
+
 TEST_F(Synchronization, ALaterChainRefillsEachListOnceAndAsksForNoPin)
 {
     logIn();

@@ -72,6 +72,13 @@ TEST_F(RegisterTest, MisbehavesAsNamed)
         {{.fault = Fault::ErrorCode, .code = 2, .carriedOut = true},
          [](const Caller &c) { return c.reply()["data"]["error"] == 2; }},
         {{.fault = Fault::Substitute, .data = 5}, [](const Caller &c) { return c.reply()["data"] == 5; }},
+        {{Fault::Repeat},
+         [](const Caller &c) {
+             const QByteArray once = c.bytes.first(c.bytes.size() / 2);
+             return c.isAnswered() && c.bytes == once + once;
+         },
+         true},
+        {{Fault::OtherType}, [](const Caller &c) { return c.reply()["type"] == "Users"; }},
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(static_cast<int>(each.misbehaviour.fault));

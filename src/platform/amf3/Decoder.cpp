@@ -17,12 +17,16 @@ Decoder::~Decoder() = default;
 Decoder::State Decoder::feed(QByteArrayView bytes)
 {
     m_fed += bytes.size();
+    if (state() == State::Complete)
+        m_behind += bytes.size();
     if (state() != State::Incomplete)
         return state();
 
     if (!m_unread.isEmpty())
         bytes = m_unread.append(bytes);
     const QByteArrayView rest = m_parser->parse(bytes);
+    if (state() == State::Complete)
+        m_behind = rest.size();
     if (state() != State::Incomplete)
         m_unread.clear();
     else if (rest.data() != m_unread.constData()) // A long token just grows, and is not copied again.

@@ -22,6 +22,8 @@ public:
 
     /// The bytes fed since the last reset, for callers that limit the size of a value.
     qsizetype bytesFed() const { return m_fed; }
+    /// The bytes fed behind the end of a complete value, which feed() has dropped.
+    qsizetype bytesBehind() const { return m_behind; }
     /// What is wrong with malformed bytes.
     QString error() const;
     /// Whether the value as sent contains itself, be the cycle cut or kept. Ask before taking the value.
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<Parser> m_parser;
     QByteArray m_unread; ///< The start of a token whose end has not arrived.
     qsizetype m_fed = 0;
+    qsizetype m_behind = 0;
 };
 
 } // namespace qor::amf3

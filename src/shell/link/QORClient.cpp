@@ -121,6 +121,8 @@ void QORClient::socketData(const QByteArray &chunk)
 {
     if (chunk.isEmpty())
         return;
+    if (m_progress == Progress::Answered)
+        return dropAfterReply(chunk.size());
     progressed.raise();
 
     amf3::Decoder &reply = m_connection->reply;
@@ -128,7 +130,12 @@ void QORClient::socketData(const QByteArray &chunk)
     const auto state = reply.feed(QByteArrayView(chunk).first(std::min(chunk.size(), room)));
     if (state == amf3::Decoder::State::Complete) {
         m_progress = Progress::Answered;
-        raise(QORClientMessage::Data, reply.take());
+        const qsizetype behind = reply.bytesBehind();
+        const Value envelope = reply.take();
+        // Closed before the reply is acted on, which may send the next request on this client.
+        if (behind > 0)
+            dropAfterReply(behind);
+        raise(QORClientMessage::Data, envelope);
     } else if (state == amf3::Decoder::State::Malformed) {
         dropReply("malformed reply: " + reply.error());
     } else if (chunk.size() >= room) {
@@ -181,6 +188,15 @@ void QORClient::dropReply(const QString &reason)
 {
     AppMobileMaster::LogToFile("ERROR: function socketData: " + reason
                                + ", request: " + lastRequest["type"].toString());
+    endWithoutError();
+}
+
+void QORClient::dropAfterReply(qsizetype size)
+{
+    // A request has one answer: a register that repeats itself would otherwise charge a card twice.
+    AppMobileMaster::LogToFile("WARNING: function socketData: " + QString::number(size)
+                               + " bytes after the reply to " + lastRequest["type"].toString()
+                               + " are not read");
     endWithoutError();
 }
 

@@ -26,6 +26,8 @@ public:
     bool mayRetry() const;
     /// Whether the last request changes the register's data: a save, an invoice, a cancel, a new customer.
     bool storesSomething() const;
+    /// Whether the last request has been written to its connection; a retry starts unwritten again.
+    bool isWritten() const { return m_progress != Progress::Unwritten; }
 
     /// Ends the connection as broken.
     void socketError(const QString &description);
@@ -55,6 +57,7 @@ private:
     void endAtNextFrame();
     void socketClosed();
     void dropReply(const QString &reason);
+    void dropAfterReply(qsizetype size);
     void endWithoutError();
     void recordFailure(const QString &description) const;
     void raise(const QString &type, const Value &data = nullptr);

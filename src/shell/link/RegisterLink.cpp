@@ -10,6 +10,8 @@ namespace qor {
 namespace {
 
 constexpr int TriesPerClient = 3;
+/// The register's texts may be long; the log quotes no more of a type than this.
+constexpr qsizetype MaxQuotedType = 64;
 
 /// The payload by which the register says that it could not serve a request.
 bool isErrorAnswer(const Value &data)
@@ -54,7 +56,7 @@ void RegisterLink::listenTo(QORClient &client)
     m_listening.push_back(client.on<Message>(Message::Error, [this](auto &event) { _offline(event.data); }));
     m_listening.push_back(client.aboutToSend.connect([this](const QString &type) { awaitReplyTo(type); }));
     m_listening.push_back(client.progressed.connect([this] { progressed.raise(); }));
-    m_listening.push_back(client.unanswered.connect([this] { fail(); }));
+    m_listening.push_back(client.unanswered.connect([this, &client] { fail(client.isWritten()); }));
 }
 
 void RegisterLink::awaitReplyTo(const QString &type)
@@ -79,11 +81,20 @@ void RegisterLink::_serverData(const Value &envelope)
     }
 
     const QString type = envelope["type"].toString();
+    if (type != m_awaited)
+        return answeredOtherwise(type);
     AppMobileMaster::LogToFile("INFO: function _serverData, RECV evt.Data.type: " + type);
-    if (type == m_awaited)
-        m_awaited.clear();
+    m_awaited.clear();
     replied.raise(type, data);
     m_app.requestEnded.raise();
+}
+
+void RegisterLink::answeredOtherwise(const QString &type)
+{
+    // Acted on, a list sent in answer to another request would replace the wrong list.
+    AppMobileMaster::LogToFile("WARNING: function _serverData, a reply of type " + type.left(MaxQuotedType)
+                               + " to " + m_awaited + " is not acted on");
+    fail(/*reachedRegister=*/true);
 }
 
 void RegisterLink::_offline(const Value &error)
@@ -109,9 +120,11 @@ void RegisterLink::giveUp(const Value &error)
     fail();
 }
 
-void RegisterLink::fail()
+void RegisterLink::fail(bool reachedRegister)
 {
     m_lost = true;
+    if (reachedRegister && m_app.POSClient->storesSomething())
+        leftInDoubt.raise(m_app.POSClient->lastRequest["type"].toString());
     failed.raise();
     m_app.requestEnded.raise();
 }

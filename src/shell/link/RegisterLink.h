@@ -29,15 +29,19 @@ public:
     Signal<> failed;
     /// Bytes of a reply have arrived.
     Signal<> progressed;
+    /// A request of this type, which stores something, has reached the register and will get no usable
+    /// reply: whether the register has acted on it is unknown. Raised just before failed.
+    Signal<const QString &> leftInDoubt;
 
 private:
     void listenTo(QORClient &client);
     void awaitReplyTo(const QString &type);
     void abandonRequest();
     void _serverData(const Value &envelope);
+    void answeredOtherwise(const QString &type);
     void _offline(const Value &error);
     void giveUp(const Value &error);
-    void fail();
+    void fail(bool reachedRegister = false);
 
     QORRodod &m_app;
     int POSClientretry = 0;

@@ -1,5 +1,6 @@
 #include "shell/link/RegisterWait.h"
 
+#include "model/QORProtocol.h"
 #include "platform/time/Clock.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
@@ -14,11 +15,32 @@ void open(const QString &title, const QString &text)
     MessageOverlay::show(title, text, /*busy=*/true, /*clickToClose=*/false);
 }
 
+/// Says that the wait is over and why; a tap closes the overlay.
+void admit(const QString &text)
+{
+    MessageOverlay::message(text, /*ms=*/0, /*done=*/true, /*error=*/true);
+    MessageOverlay::stopEscalation();
+}
+
+/// What the waiter is told of a request that the register may or may not have carried out.
+QString doubtAbout(const QString &type)
+{
+    using namespace QORProtocol;
+    if (type == SavePosition)
+        return Lang::labels("no_answer_save");
+    if (type == InvoicePosition)
+        return Lang::labels("no_answer_invoice");
+    if (type == CancelPosition)
+        return Lang::labels("no_answer_cancel");
+    return Lang::labels("no_answer_customer");
+}
+
 } // namespace
 
 RegisterWait::RegisterWait(const RegisterLink &link)
     : m_link(link)
     , m_connectionErrors(link.gaveUp.connect([this] { onConnectionError(); }))
+    , m_doubts(link.leftInDoubt.connect([this](const QString &type) { onLeftInDoubt(type); }))
 {
 }
 
@@ -50,16 +72,26 @@ void RegisterWait::close()
 void RegisterWait::showConnectionError()
 {
     AppMobileMaster::LogToFile("ERROR: function ServerComplete");
-    if (!MessageOverlay::IsVisible())
-        return;
-    MessageOverlay::message(Lang::labels("connecting_error"), /*ms=*/0, /*done=*/true, /*error=*/true);
-    MessageOverlay::stopEscalation();
+    if (MessageOverlay::IsVisible())
+        admit(Lang::labels("connecting_error"));
 }
 
 void RegisterWait::onConnectionError() const
 {
-    if (MessageOverlay::IsVisible() && !MessageOverlay::hasOwnText() && !m_ending)
+    if (saysWaiting())
         showConnectionError();
+}
+
+void RegisterWait::onLeftInDoubt(const QString &type) const
+{
+    // Nothing is sent again, since the register may have done it; the waiter must look before tapping.
+    if (saysWaiting())
+        admit(doubtAbout(type));
+}
+
+bool RegisterWait::saysWaiting() const
+{
+    return MessageOverlay::IsVisible() && !MessageOverlay::hasOwnText() && !m_ending;
 }
 
 } // namespace qor

@@ -29,12 +29,16 @@ private:
 
     void close();
     void onConnectionError() const;
+    void onLeftInDoubt(const QString &type) const;
+    /// Whether the overlay still says what it said when the wait began.
+    bool saysWaiting() const;
 
     const RegisterLink &m_link;
     bool m_ending = false;
     std::optional<Texts> m_nextWait; ///< Asked for while the last one was ending.
     Subscription m_closing;
     Subscription m_connectionErrors;
+    Subscription m_doubts;
 };
 
 } // namespace qor

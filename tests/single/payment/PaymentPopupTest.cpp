@@ -1,6 +1,7 @@
 #include "single/main/MainScreenTest.h"
 
 #include "services/language/Lang.h"
+#include "standin/printing/PrintIntent.h"
 
 namespace qor::test {
 namespace {
@@ -163,6 +164,39 @@ TEST_F(PayingInThePopup, ADoubleTapPaysOnceAndALateSuccessSparesTheLinesAddedSin
     EXPECT_TRUE(eventually([&] { return lineNames().size() == 1; }));
     EXPECT_EQ(text("pos_total"), "3,50 EUR");
     EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+}
+
+TEST_F(PayingInThePopup, ARegisterThatRepeatsItsReplyChargesTheCardOnce)
+{
+    startPaying();
+    app.printerSelected = app.printers.at(1).asRecord();
+    tap(method(demo::payment::Card));
+    standIn.misbehave({Fault::Repeat, "InvoicePosition"});
+    tap("btn_invoice");
+
+    ASSERT_TRUE(disappears("PaymentPopup"));
+    ASSERT_TRUE(eventually([&] { return standIn.connectionCount() == 0; }));
+    settle();
+    ASSERT_EQ(device.intents.size(), 1);
+    EXPECT_EQ(standin::decodeIntent(device.intents.first()).value().cents, 160);
+    EXPECT_EQ(standIn.invoices().size(), 1U);
+    EXPECT_EQ(lineNames(), QStringList());
+}
+
+TEST_F(PayingInThePopup, APaymentThatTheRegisterHangsUpOnIsLeftToTheWaiter)
+{
+    startPaying();
+    standIn.misbehave({.fault = Fault::CloseEarly, .type = "InvoicePosition", .carriedOut = true});
+    tap("btn_invoice");
+    ASSERT_TRUE(
+        eventually([&] { return text("MessageOverlay/message") == Lang::labels("no_answer_invoice"); }));
+    screenshot("payment-no-answer");
+
+    tapBackdrop();
+    EXPECT_FALSE(isShown("MessageOverlay"));
+    EXPECT_TRUE(isShown("PaymentPopup"));
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+    expectOrderIntact();
 }
 
 TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)

@@ -32,7 +32,12 @@ void Connection::sendByteByByte(const QByteArray &bytes, qsizetype from)
 {
     send(bytes.mid(from, 1));
     if (isOpen() && from + 1 < bytes.size())
-        m_nextByte = Clock::nextFrame([this, bytes, from] { sendByteByByte(bytes, from + 1); });
+        m_later = Clock::nextFrame([this, bytes, from] { sendByteByByte(bytes, from + 1); });
+}
+
+void Connection::sendAtNextFrame(const QByteArray &bytes)
+{
+    m_later = Clock::nextFrame([this, bytes] { send(bytes); });
 }
 
 void Connection::close()

@@ -18,6 +18,7 @@ public:
 
     void send(const QByteArray &bytes);
     void sendByteByByte(const QByteArray &bytes, qsizetype from = 0);
+    void sendAtNextFrame(const QByteArray &bytes);
     /// After what has been sent.
     void close();
     void reset();
@@ -28,7 +29,7 @@ private:
     std::unique_ptr<QTcpSocket> m_socket;
     Handler m_handler;
     amf3::Decoder m_decoder;
-    Subscription m_nextByte;
+    Subscription m_later;
 };
 
 } // namespace qor::standin

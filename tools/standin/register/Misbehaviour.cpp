@@ -19,6 +19,8 @@ const QMap<QString, Fault> &faultsByName()
         {"error-name", Fault::ErrorName},
         {"error-code", Fault::ErrorCode},
         {"unreadable-prices", Fault::UnreadablePrices},
+        {"repeat", Fault::Repeat},
+        {"other-type", Fault::OtherType},
     };
     return faults;
 }

@@ -23,6 +23,8 @@ enum class Fault {
     /// written as a careless database would: the prices in turn "12,50", NaN and infinity, the quantity
     /// "1,5".
     UnreadablePrices,
+    Repeat, ///< The true reply, and the same again a moment later on the same connection.
+    OtherType, ///< The reply to another request: "Users", or "Settings" for "Users".
 };
 
 inline constexpr int Always = -1;
@@ -34,7 +36,8 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte always carries it out; ErrorName and ErrorCode never do.
+    /// ByteByByte, Repeat and UnreadablePrices always carry it out; ErrorName, ErrorCode and OtherType never
+    /// do.
     bool carriedOut = false;
     Value data;
 };

@@ -1,5 +1,6 @@
 #include "standin/register/Register.h"
 
+#include "model/QORProtocol.h"
 #include "platform/time/Clock.h"
 #include "platform/value/Numbers.h"
 #include "standin/register/Listener.h"
@@ -29,10 +30,18 @@ QByteArray replyTo(const Value &request, const Value &data)
 
 bool takesEffect(const Misbehaviour &misbehaviour)
 {
-    if (misbehaviour.fault == Fault::ErrorName || misbehaviour.fault == Fault::ErrorCode)
+    switch (misbehaviour.fault) {
+    case Fault::ErrorName:
+    case Fault::ErrorCode:
+    case Fault::OtherType:
         return false;
-    return misbehaviour.carriedOut || misbehaviour.fault == Fault::ByteByByte
-           || misbehaviour.fault == Fault::UnreadablePrices;
+    case Fault::ByteByByte:
+    case Fault::Repeat:
+    case Fault::UnreadablePrices:
+        return true;
+    default:
+        return misbehaviour.carriedOut;
+    }
 }
 
 /// Its prices in turn "12,50", NaN and infinity, and its quantity, where it has one, "1,5".
@@ -59,6 +68,13 @@ Record withUnreadablePrices(Record reply)
     if (reply["payload"].isSequence())
         reply.set("payload", List(std::move(records)));
     return reply;
+}
+
+/// The request that an answer of another type would belong to.
+Record otherRequestThan(const Value &request)
+{
+    const bool isUsers = request["type"] == Value(QORProtocol::Users);
+    return {{"type", isUsers ? QORProtocol::Settings : QORProtocol::Users}, {"data", nullptr}};
 }
 
 } // namespace
@@ -226,6 +242,13 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         return connection.send(replyTo(request, misbehaviour.data));
     case Fault::UnreadablePrices:
         return connection.send(replyTo(request, withUnreadablePrices(data)));
+    case Fault::Repeat:
+        connection.send(reply);
+        return connection.sendAtNextFrame(reply);
+    case Fault::OtherType: {
+        const Record other = otherRequestThan(request);
+        return connection.send(replyTo(other, carryOut(other)));
+    }
     }
 }
 
