@@ -6,12 +6,14 @@ Page {
     id: page
 
     required property GroupsView view
+    // The order stands beside the catalogue rather than under it.
+    readonly property bool wide: width > height
 
     TextField {
         id: search
 
         objectName: "search"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall }
+        anchors { left: parent.left; right: page.wide ? order.left : parent.right; top: parent.top; margins: Theme.gapSmall }
         icon: "search"
         prompt: Lang.inputBoxes["inp_search"]
         text: page.view.picker.search
@@ -23,8 +25,8 @@ Page {
     }
 
     ArticleLists {
-        anchors { top: search.bottom; bottom: order.top; margins: Theme.gapSmall }
-        width: parent.width
+        anchors { top: search.bottom; bottom: page.wide ? parent.bottom : order.top; margins: Theme.gapSmall }
+        width: page.wide ? order.x : parent.width
         picker: page.view.picker
         onArticleTapped: row => page.view.addArticle(row)
         onGroupTapped: page.view.dropFocus()
@@ -34,9 +36,9 @@ Page {
     Item {
         id: order
 
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: Math.round(parent.height * 0.37)
+        anchors { bottom: parent.bottom; right: parent.right }
+        width: page.wide ? Math.round(parent.width * 0.4) : parent.width
+        height: page.wide ? parent.height : Math.round(parent.height * 0.37)
 
         OrderLineList {
             id: lines

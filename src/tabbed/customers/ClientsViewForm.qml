@@ -19,8 +19,8 @@ Page {
     }
 
     Rectangle {
-        anchors { top: header.bottom; bottom: actions.top; bottomMargin: Theme.gap }
-        width: parent.width
+        anchors { top: header.bottom; bottom: actions.top; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width, Theme.readingWidth)
         color: Theme.paper
 
         ScrollList {

@@ -29,7 +29,7 @@ ColumnLayout {
         CustomerField {
             objectName: "postnum"
             Layout.fillWidth: false
-            Layout.preferredWidth: 240
+            Layout.preferredWidth: 290
             keyboard: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
             prompt: Lang.inputBoxes["inp_postnum"]
             view: details.view

@@ -2,11 +2,12 @@ import QtQuick
 import Qor.Components
 import Qor.Tabbed
 
-// The order screen outside split mode.
+// The order screen outside split mode. On a wide screen the operations stand beside the lines.
 Item {
     id: body
 
     required property OrderDetailView view
+    readonly property bool wide: width > height
 
     signal menuWanted
     signal paymentWanted
@@ -15,8 +16,8 @@ Item {
         id: lines
 
         objectName: "artList"
-        anchors { top: parent.top; bottom: operations.top; bottomMargin: Theme.gap }
-        width: parent.width
+        anchors { top: parent.top; bottom: body.wide ? parent.bottom : operations.top; bottomMargin: Theme.gap }
+        width: body.wide ? operations.x - Theme.gap : parent.width
         model: body.view.lines
         onLineTapped: (row, fromRight) => body.view.tapLine(row, fromRight)
 
@@ -34,8 +35,10 @@ Item {
     OrderOperations {
         id: operations
 
-        anchors.bottom: parent.bottom
-        width: parent.width
+        anchors { bottom: parent.bottom; right: parent.right }
+        width: body.wide ? Math.max(640, parent.width - 1200) : parent.width
+        height: body.wide ? parent.height : implicitHeight
+        beside: body.wide
         mainEnabled: lines.count > 0
         mainIcon: "save"
         mainName: "save"
@@ -47,7 +50,7 @@ Item {
 
         ActionButton {
             objectName: "dis"
-            width: Math.max(implicitWidth, operations.third)
+            width: Math.max(implicitWidth, operations.cornerWidth)
             enabled: body.view.mayDiscount
             icon: "local_offer"
             text: body.view.discountLabel

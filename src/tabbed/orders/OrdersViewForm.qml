@@ -51,7 +51,8 @@ Page {
     RowLayout {
         id: tools
 
-        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: Theme.gapSmall }
+        anchors { top: header.bottom; margins: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
+        width: list.width - 2 * Theme.gapSmall
         spacing: Theme.gapSmall
 
         TextField {
@@ -90,8 +91,8 @@ Page {
         id: list
 
         objectName: "ordList"
-        anchors { top: tools.bottom; topMargin: Theme.gapSmall; bottom: parent.bottom }
-        width: parent.width
+        anchors { top: tools.bottom; topMargin: Theme.gapSmall; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width, Theme.readingWidth)
         model: page.view.rows
         selectedRow: page.view.selectedRow
         onRowTapped: row => page.view.view(row)

@@ -6,6 +6,8 @@ Page {
     id: page
 
     required property RemoteOrderDetailView view
+    // The operations stand beside the lines.
+    readonly property bool wide: width > height
 
     color: details.heading.color
 
@@ -33,8 +35,8 @@ Page {
         id: lines
 
         objectName: "artList"
-        anchors { top: details.bottom; bottom: operations.top; bottomMargin: Theme.gap }
-        width: parent.width
+        anchors { top: details.bottom; bottom: page.wide ? parent.bottom : operations.top; bottomMargin: Theme.gap }
+        width: page.wide ? operations.x - Theme.gap : parent.width
         allowsRododShortcuts: false
         model: page.view.lines
         visible: page.view.loaded
@@ -60,8 +62,10 @@ Page {
     OrderOperations {
         id: operations
 
-        anchors.bottom: parent.bottom
-        width: parent.width
+        anchors { bottom: parent.bottom; right: parent.right }
+        width: page.wide ? Math.max(640, parent.width - 1200) : parent.width
+        height: page.wide ? parent.height - details.y - details.height : implicitHeight
+        beside: page.wide
         enabled: page.view.loaded
         mainIcon: "edit_note"
         mainName: "open"

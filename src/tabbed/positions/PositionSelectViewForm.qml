@@ -21,7 +21,8 @@ Page {
         id: name
 
         objectName: "inp"
-        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: Theme.gap }
+        anchors { top: header.bottom; margins: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: list.width - 2 * Theme.gap
         icon: "edit"
         prompt: page.view.prompt
         text: page.view.name
@@ -34,8 +35,8 @@ Page {
         id: list
 
         objectName: "ordList"
-        anchors { top: name.bottom; bottom: apply.top; margins: Theme.gap }
-        width: parent.width
+        anchors { top: name.bottom; bottom: apply.top; margins: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width, Theme.readingWidth)
         model: page.view.rows
         selectedRow: page.view.selectedRow
         onRowTapped: row => page.view.choose(row)

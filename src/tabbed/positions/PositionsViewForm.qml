@@ -40,8 +40,8 @@ Page {
         readonly property real ordersHeight: Math.min(orders.contentHeight,
                                                       Math.max(room / 2, room - tables.contentHeight))
 
-        anchors { top: header.bottom; bottom: parent.bottom }
-        width: parent.width
+        anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width, Theme.readingWidth)
 
         Caption { id: ordersCaption; text: Lang.labels["orders"] }
 
