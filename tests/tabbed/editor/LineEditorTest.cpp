@@ -140,6 +140,7 @@ TEST_F(LineEditor, WithoutTheRightsAStoredLineIsNeitherDiscountedNorLowered)
     standIn.venue().setPermission(demo::Waiter.id, "USER_max_discount", 0);
     editStoredLine(demo::Waiter);
     EXPECT_FALSE(isEnabled("dis"));
+    EXPECT_EQ(property("dis", "icon"), "lock") << "a field that the waiter may not change says so";
     screenshot("editor-locked");
 
     tap("qty_minus_dec");

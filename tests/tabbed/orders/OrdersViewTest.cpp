@@ -21,6 +21,10 @@ TEST_F(OrdersTab, ListsTheRegistersOrdersAndFindsOneByPattern)
     EXPECT_EQ(text(row + "/_total"), "11,50 EUR");
     EXPECT_EQ(text(row + "/_customer"), demo::customer::Plain.name);
     EXPECT_EQ(color(row + "/pictogram"), QColor(0xFF7F0B));
+    const auto nameTop = [this](const QString &path) {
+        return bounds(path + "/label").y() - bounds(path).y();
+    };
+    EXPECT_EQ(nameTop(row), nameTop("ordList/row:0")) << "a customer line above keeps the name in line";
 
     fill("search", "(");
     EXPECT_TRUE(isShown("noOrders"));

@@ -26,6 +26,8 @@ TEST_F(TableMove, TheCurrentOrderTakesAnOrdersCustomerButNotATables)
     const QString waitersOrder = rowNamed("T2");
     item("posList/row:0");
     screenshot("tabbed-table-move");
+    EXPECT_EQ(bounds("ordList").height(), 3 * bounds("ordList/row:0").height())
+        << "the orders take what they need, and the tables the rest";
     tap(waitersOrder);
     const Order &order = app.OrderDetails;
     EXPECT_EQ(std::tuple(order.position_id, order.invoice_id, order.customer_id), std::tuple(22, 802, 11));
