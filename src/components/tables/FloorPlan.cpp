@@ -11,6 +11,8 @@ namespace {
 
 /// Positions of a higher type are not tables.
 constexpr int lastTableType = 100;
+/// The fill of a table with an order on it; a free one has none.
+const QColor occupiedColor(0xFFCC66);
 
 double pixels(const Value &field)
 {
@@ -70,7 +72,9 @@ FloorPlan::FloorPlan()
         {"namePlace", &PlanTable::namePlace},
         {"area", &PlanTable::area},
         {"price", &priceOf},
-        {"occupied", &isOccupied},
+        {"statusColor",
+         [](const PlanTable &table) { return isOccupied(table) ? occupiedColor : QColor(Qt::white); }},
+        {"statusColorAlpha", [](const PlanTable &table) { return isOccupied(table) ? 1.0 : 0.0; }},
         {"is_selected", [this](const PlanTable &table) { return table.id != 0 && table.id == m_selectedId; }}}
 {
 }
@@ -86,6 +90,17 @@ void FloorPlan::select(int id)
 {
     if (std::exchange(m_selectedId, id) != id)
         m_tables.refresh();
+}
+
+void FloorPlan::setRoomHeight(double height)
+{
+    if (std::exchange(m_roomHeight, height) != height)
+        emit changed();
+}
+
+double FloorPlan::zoom() const
+{
+    return pictureSize().height() > 0 ? m_roomHeight / pictureSize().height() : 1;
 }
 
 QSizeF FloorPlan::extent() const

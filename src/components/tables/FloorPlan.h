@@ -28,6 +28,8 @@ class FloorPlan : public QObject {
     Q_PROPERTY(QImage image READ image NOTIFY changed)
     Q_PROPERTY(QSizeF pictureSize READ pictureSize NOTIFY changed)
     Q_PROPERTY(QSizeF extent READ extent NOTIFY changed)
+    Q_PROPERTY(double roomHeight MEMBER m_roomHeight WRITE setRoomHeight NOTIFY changed)
+    Q_PROPERTY(double zoom READ zoom NOTIFY changed)
     Q_PROPERTY(qor::ListModel *tables READ tables CONSTANT)
 
 public:
@@ -43,6 +45,10 @@ public:
     QSizeF pictureSize() const { return m_picture.size; }
     /// What the picture and the tables cover together.
     QSizeF extent() const;
+    /// The height of the room that the plan fills, which the container sets.
+    void setRoomHeight(double height);
+    /// How much the picture and its tables are enlarged to fill the room's height; 1 without a picture.
+    double zoom() const;
     ListModel *tables() { return &m_tables; }
     const PlanTable *tableAt(int index) const { return m_tables.at(index); }
 
@@ -52,6 +58,7 @@ signals:
 private:
     PlanPicture m_picture;
     int m_selectedId = 0;
+    double m_roomHeight = 0;
     RowModel<PlanTable> m_tables;
 };
 

@@ -7,9 +7,13 @@ Item {
     id: container
 
     required property FloorPlan plan
-    readonly property real zoom: plan.pictureSize.height > 0 ? height / plan.pictureSize.height : 1
+    readonly property real zoom: plan.zoom
 
     signal tableTapped(int index)
+
+    Binding {
+        container.plan.roomHeight: container.height
+    }
 
     Flickable {
         id: scroller
@@ -48,19 +52,18 @@ Item {
                         required property int index
                         required property int positionId
                         required property rect area
-                        required property bool occupied
                         required title
                         required namePlace
                         required price
                         required is_selected
+                        required statusColor
+                        required statusColorAlpha
 
                         objectName: "table:" + positionId
                         x: area.x * container.zoom
                         y: area.y * container.zoom
                         width: area.width * container.zoom
                         height: area.height * container.zoom
-                        statusColor: occupied ? "#FFCC66" : "white"
-                        statusColorAlpha: occupied ? 1 : 0
                         onTapped: container.tableTapped(index)
                     }
                 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Qor.Components
 
-// The look of a table button. The picture beneath may have any colour, so the name has a plate of its own.
+// The look of a table button. The plan's picture draws each table's shape, so a frame shows only on the chosen
+// table and under the finger; the name stands on a plate of its own, in the status fill when an order is on it.
 Item {
     id: skin
 
@@ -10,59 +11,55 @@ Item {
     property color fill
     property bool selected
     property bool down
+    readonly property bool occupied: fill.a > 0
 
     Rectangle {
         objectName: skin.selected ? "isSelected_borderRect" : "borderRect"
         anchors.fill: parent
-        border.color: skin.selected || skin.down ? Theme.accent : Theme.textMuted
-        border.width: skin.selected ? 4 * Theme.border : skin.down ? 2 * Theme.border : Theme.border
-        color: skin.fill
+        border.color: Theme.accent
+        border.width: skin.selected ? 3 * Theme.border : Theme.border
+        color: "transparent"
         radius: Theme.radius
+        visible: skin.selected || skin.down
     }
 
-    Column {
+    Rectangle {
         anchors.centerIn: parent
-        spacing: Theme.gapTiny
+        width: content.width + Theme.gapLarge
+        height: content.implicitHeight + Theme.gapSmall
+        border.color: skin.selected ? Theme.accent : skin.occupied ? Theme.ground : Theme.textMuted
+        border.width: skin.selected ? 2 * Theme.border : Theme.border
+        color: skin.occupied ? skin.fill : Theme.panel
+        radius: Theme.radiusSmall
+        // Drawn as one picture, so that a scale of the whole window leaves no seams in its rounded corners.
+        layer.enabled: true
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: name.width + Theme.gapLarge
-            height: name.height + Theme.gapSmall
-            color: skin.selected ? Theme.accent : Theme.panel
-            radius: Theme.radiusSmall
+        Column {
+            id: content
+
+            anchors.centerIn: parent
 
             Label {
-                id: name
-
                 objectName: "labelTitle"
-                anchors.centerIn: parent
-                width: Math.min(Math.ceil(metrics.advanceWidth) + 2, Math.max(skin.width - Theme.gapLarge, Theme.gapHuge))
-                color: skin.selected ? Theme.accentText : Theme.text
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, skin.width - Theme.gapLarge)
+                color: skin.occupied ? Theme.ink : Theme.text
                 font.bold: true
-                fontSizeMode: Text.HorizontalFit
                 horizontalAlignment: Text.AlignHCenter
-                minimumPixelSize: 17
                 text: skin.title
             }
+
+            Label {
+                objectName: "labelPrice"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, skin.width - Theme.gapLarge)
+                color: Theme.ink
+                font.pixelSize: Theme.textSmall
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                text: skin.price
+                visible: text !== ""
+            }
         }
-
-        Label {
-            objectName: "labelPrice"
-            width: skin.width - Theme.gap
-            color: Theme.ink
-            font.bold: true
-            fontSizeMode: Text.HorizontalFit
-            horizontalAlignment: Text.AlignHCenter
-            minimumPixelSize: 17
-            text: skin.price
-            visible: text !== ""
-        }
-    }
-
-    TextMetrics {
-        id: metrics
-
-        font: name.font
-        text: skin.title
     }
 }

@@ -2,15 +2,11 @@
 
 #include "ordering/catalogue/Catalogue.h"
 #include "ordering/order/LineActions.h"
+#include "ordering/search/SearchLength.h"
 #include "platform/time/Clock.h"
 #include "shell/QORRodod.h"
 
 namespace qor {
-namespace {
-
-constexpr int shortestQuery = 3;
-
-} // namespace
 
 SearchPopup::SearchPopup(QORRodod &app)
     : Popup(app)
@@ -33,7 +29,8 @@ void SearchPopup::keepTilesReady(int count)
 
 void SearchPopup::showResults()
 {
-    Values tiles = m_query.size() < shortestQuery ? Values() : ordering::Catalogue::of(m_app).named(m_query);
+    Values tiles =
+        ordering::isLongEnoughToSearch(m_query) ? ordering::Catalogue::of(m_app).named(m_query) : Values();
     tiles.resize(std::max(tiles.size(), m_readyTiles));
     m_results.setRows(std::move(tiles));
 }

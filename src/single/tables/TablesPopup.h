@@ -24,6 +24,8 @@ class TablesPopup : public qor::View {
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
     /// The rows could not be loaded; a place tap tries again.
     Q_PROPERTY(bool failed MEMBER m_failed NOTIFY changed)
+    Q_PROPERTY(bool showsNameField READ showsNameField NOTIFY changed)
+    Q_PROPERTY(bool showsList READ showsList NOTIFY changed)
     Q_PROPERTY(bool showsPlan READ showsPlan NOTIFY changed)
     Q_PROPERTY(int chosenRow READ chosenRow NOTIFY changed)
     Q_PROPERTY(QString orderName READ orderName NOTIFY changed)
@@ -41,7 +43,11 @@ public:
     FloorPlan *plan() { return &m_plan; }
     /// Transparent while no place is chosen.
     QColor placeColor() const;
-    bool showsPlan() const { return graphicalTable().isRecord(); }
+    /// A name is typed only for a save, and not where a table of the plan gives it.
+    bool showsNameField() const { return SaveMode() && !hasPlan(); }
+    /// Once the rows have come, either the list or the plan shows them.
+    bool showsList() const { return hasRows() && !hasPlan(); }
+    bool showsPlan() const { return hasRows() && hasPlan(); }
     int chosenRow() const { return m_rows.indexOf(m_choice.row()); }
     QString orderName() const { return m_choice.target().name; }
     /// Of the save or the open button.
@@ -76,6 +82,8 @@ private:
     void showRows(const Values &positions);
     /// The chosen place's floor plan, if it has one and the waiter works with plans.
     const Value &graphicalTable() const;
+    bool hasPlan() const { return graphicalTable().isRecord(); }
+    bool hasRows() const { return !m_loading && !m_failed; }
     bool pick(int position_id, const QString &name, const Value &row);
     void renewChoice();
     void showChoice();

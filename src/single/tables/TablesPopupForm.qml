@@ -7,6 +7,14 @@ Page {
     id: page
 
     required property TablesPopup view
+    // On a wide screen the places go down beside the actions, and the plan has the height.
+    readonly property bool wide: width > height
+
+    PlaceButtons {
+        parent: page.wide ? bottomSlot : topSlot
+        anchors.fill: parent
+        view: page.view
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -18,21 +26,26 @@ Page {
             title: Lang.titles["position_select"]
         }
 
-        PlaceButtons {
+        Item {
+            id: topSlot
+
             Layout.fillWidth: true
             Layout.margins: Theme.gap
-            view: page.view
+            implicitHeight: Theme.tileHeight + 2 * Theme.gapTiny
+            visible: !page.wide
         }
 
         TextField {
             objectName: "order_name"
+            Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
+            Layout.maximumWidth: Theme.readingWidth
             Layout.margins: Theme.gap
             Layout.topMargin: 0
             icon: "edit"
             prompt: Lang.inputBoxes["inp_new_order"]
             text: page.view.orderName
-            visible: page.view.saveMode && !page.view.showsPlan
+            visible: page.view.showsNameField
             onAccepted: page.view.saveOrder()
             onEdited: text => page.view.typeName(text)
         }
@@ -44,10 +57,12 @@ Page {
 
             TableList {
                 objectName: "pos_tables_orders"
-                anchors.fill: parent
+                anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                // Name and price stay within a glance of each other on a wide screen.
+                width: Math.min(parent.width, Theme.readingWidth)
                 chosenIndex: page.view.chosenRow
                 model: page.view.rows
-                visible: !page.view.loading && !page.view.failed && !page.view.showsPlan
+                visible: page.view.showsList
                 onRowTapped: index => page.view.chooseRow(index)
             }
 
@@ -55,7 +70,7 @@ Page {
                 objectName: "pos_graphical_tables_orders"
                 anchors.fill: parent
                 plan: page.view.plan
-                visible: !page.view.loading && !page.view.failed && page.view.showsPlan
+                visible: page.view.showsPlan
                 onTableTapped: index => page.view.chooseTable(index)
             }
 
@@ -79,11 +94,22 @@ Page {
             implicitHeight: action.implicitHeight + 2 * Theme.gap
             color: Theme.panel
 
+            Item {
+                id: bottomSlot
+
+                anchors { left: parent.left; right: cancel.left; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                height: Theme.tileHeight + 2 * Theme.gapTiny
+                visible: page.wide
+            }
+
+            // Cancel stands beside the next step on a wide screen too.
             IconButton {
                 id: cancel
 
                 objectName: "btn_cancel"
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gap }
+                anchors { top: parent.top; bottom: parent.bottom; margins: Theme.gap }
+                anchors.left: page.wide ? undefined : parent.left
+                anchors.right: page.wide ? action.left : undefined
                 width: 144
                 borderColor: "transparent"
                 icon: "close"

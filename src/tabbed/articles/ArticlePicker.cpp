@@ -3,6 +3,7 @@
 #include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
 #include "ordering/catalogue/Catalogue.h"
+#include "ordering/search/SearchLength.h"
 #include "shell/sync/RegisterLists.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 namespace qor {
 namespace {
 
-constexpr int shortestSearch = 3;
 constexpr int mostUsedGroup = -1;
 
 QColor stripColor(const Value &record)
@@ -72,7 +72,7 @@ void ArticlePicker::refilter()
 Values ArticlePicker::passing() const
 {
     const ordering::Catalogue &catalogue = ordering::Catalogue::of(m_lists);
-    if (m_search.size() >= shortestSearch)
+    if (ordering::isLongEnoughToSearch(m_search))
         return catalogue.matching(m_search);
     if (selectedGroup() < 0 || looseEquals(m_groupId, mostUsedGroup))
         return catalogue.among(m_lists.articlesTop.items());

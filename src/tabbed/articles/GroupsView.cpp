@@ -34,6 +34,12 @@ void GroupsView::addArticle(int row)
     emit lineAdded(m_lines.indexOf(line));
 }
 
+void GroupsView::endSearch()
+{
+    m_picker.setSearch({});
+    dropFocus();
+}
+
 void GroupsView::tapLine(int row, double fromRight)
 {
     const Line line = m_lines.line(row);

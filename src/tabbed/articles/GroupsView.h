@@ -24,6 +24,8 @@ public:
     OrderButtonState *order() { return &m_order; }
 
     Q_INVOKABLE void addArticle(int row);
+    /// Enter in the search: the text goes, with the keyboard, and the chosen group shows again.
+    Q_INVOKABLE void endSearch();
     Q_INVOKABLE void tapLine(int row, double fromRight);
     Q_INVOKABLE void openOrder();
 

@@ -18,10 +18,7 @@ Page {
         prompt: Lang.inputBoxes["inp_search"]
         text: page.view.picker.search
         onEdited: text => page.view.picker.search = text
-        onAccepted: {
-            page.view.picker.search = "";
-            page.view.dropFocus();
-        }
+        onAccepted: page.view.endSearch()
     }
 
     ArticleLists {

@@ -1,0 +1,54 @@
+#include "components/tables/FloorPlan.h"
+#include "support/Testing.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace qor::test {
+namespace {
+
+QByteArray picture(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+Record spot(int position_id)
+{
+    return {{"position_id", position_id},
+            {"position_name", "T" + QString::number(position_id)},
+            {"position_type", 1},
+            {"x", 10},
+            {"y", 10},
+            {"width", 50},
+            {"height", 50}};
+}
+
+QVariant roleOf(ListModel &model, int row, const QByteArray &name)
+{
+    return model.data(model.index(row), model.roleNames().key(name));
+}
+
+} // namespace
+
+TEST(FloorPlan, FillsTheHeightItIsGivenAndFillsOnlyTheTablesWithAnOrder)
+{
+    FloorPlan plan;
+    const Record taken{{"position_id", 2}, {"invoice_status", 1}, {"price", 5}};
+    plan.show(Record{{"bytes", picture({300, 400})}, {"positions", List{spot(1), spot(2)}}}, {taken});
+    plan.setRoomHeight(1000);
+    EXPECT_DOUBLE_EQ(plan.zoom(), 2.5);
+
+    // The last position comes first.
+    EXPECT_EQ(roleOf(*plan.tables(), 0, "statusColor").value<QColor>(), QColor(0xFFCC66));
+    EXPECT_EQ(roleOf(*plan.tables(), 0, "statusColorAlpha").toDouble(), 1);
+    EXPECT_EQ(roleOf(*plan.tables(), 1, "statusColorAlpha").toDouble(), 0);
+
+    plan.show(Record{{"bytes", QByteArray("no picture")}, {"positions", List{spot(1)}}}, {});
+    EXPECT_DOUBLE_EQ(plan.zoom(), 1);
+}
+
+} // namespace qor::test
