@@ -97,6 +97,17 @@ TEST_F(LineEditing, AFieldThatTheWaiterLeavesShowsTheValueThatApplyTakes)
         EXPECT_EQ((fields.*field).text, shown);
         EXPECT_EQ(fields.changes().*change, applied);
     }
+
+    // An emptied discount keeps the line's own in the popup, and removes it on the screen.
+    const Article discounted{.qty = 1, .priced = 2, .discount = 5, .allow_rabat = 1};
+    for (const auto &[editor, shown, applied] : {std::tuple{Editor::Popup, "5,0", std::optional<double>()},
+                                                 std::tuple{Editor::Screen, "", std::optional(0.0)}}) {
+        LineFields fields(discounted, editor);
+        fields.discount.text.clear();
+        fields.settle();
+        EXPECT_EQ(fields.discount.text, QString(shown));
+        EXPECT_EQ(fields.changes().discount, applied);
+    }
 }
 
 TEST_F(LineEditing, CancelTakesAddonsBackAndKeepsOrDropsComments)

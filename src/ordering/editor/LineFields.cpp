@@ -100,8 +100,8 @@ void LineFields::settle()
         qty.show(applied(typed.qty));
     if (typed.unitPrice)
         price.show(applied(typed.unitPrice));
-    if (typed.discount)
-        discount.show(heldDiscount(*typed.discount));
+    // The popup keeps the line's discount when its field is emptied, and shows it again.
+    discount.show(typed.discount ? std::optional(heldDiscount(*typed.discount)) : std::nullopt);
     // The screen shows no discount as an empty field, with the range as its prompt.
     if (m_editor == Editor::Screen && discount.value() == 0)
         discount.text.clear();
