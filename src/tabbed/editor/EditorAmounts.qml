@@ -44,8 +44,7 @@ ColumnLayout {
         StepButton { objectName: "qty_plus"; step: 1 }
     }
 
-    // The discount field stands right below the quantity field. Its unit lies inside it, next to the value;
-    // the prompt carries its own.
+    // The discount field stands right below the quantity field.
     Item {
         Layout.fillWidth: true
         implicitHeight: discount.height
@@ -68,17 +67,9 @@ ColumnLayout {
             icon: enabled ? "" : "lock"
             prompt: amounts.view.discountPrompt
             text: amounts.view.discount
+            unit: amounts.view.discountUnit
             onEdited: text => amounts.view.discount = text
             onEditingFinished: amounts.view.settleFields()
-        }
-
-        Label {
-            objectName: "percent"
-            anchors { right: discount.right; rightMargin: Theme.gapLarge; verticalCenter: discount.verticalCenter }
-            color: Theme.textMuted
-            font.pixelSize: Theme.textLarge
-            text: "%"
-            visible: amounts.view.discount !== ""
         }
     }
 }
