@@ -1,4 +1,5 @@
 #include "screens/ScreenTest.h"
+#include "services/language/Lang.h"
 
 #include <QQuickWindow>
 
@@ -33,8 +34,10 @@ TEST_F(LoginJourney, ABrokenSynchronisationShowsTheErrorAndTheNextAnnouncementMe
     standIn.misbehave({.fault = Fault::Garbage, .type = "Articles"});
     announce();
     EXPECT_TRUE(appears("SplashView/connection_error"));
+    EXPECT_EQ(text("SplashView/connection_error"), Lang::labels("register_unreadable"));
     screenshot("start-failed");
 
+    clock.advance(std::chrono::seconds(1));
     announce();
     typePin(demo::Manager.pin);
     EXPECT_TRUE(appears("MainView"));

@@ -1,7 +1,9 @@
+#include "fixtures/BusRecorder.h"
 #include "fixtures/TerminalTest.h"
 #include "model/QORProtocol.h"
 #include "services/dialogs/MessageBoxStack.h"
 #include "services/language/Lang.h"
+#include "shell/discovery/QORUDPBroadcastEvent.h"
 #include "shell/start/StartScreenState.h"
 
 using namespace std::chrono_literals;
@@ -9,9 +11,12 @@ using namespace std::chrono_literals;
 namespace qor::test {
 namespace {
 
+using Failure = StartScreenState::Failure;
+
 struct Letdown {
     const char *name;
     Fault fault;
+    Failure failure = Failure::Unreadable;
 };
 
 class StartRecovery : public TerminalTest, public testing::WithParamInterface<Letdown> {
@@ -32,18 +37,23 @@ protected:
             clock.advance(15s);
         }
         ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
+        EXPECT_EQ(app.startScreen().failure(), GetParam().failure);
+        EXPECT_EQ(app.startScreen().failureText(),
+                  Lang::labels(GetParam().failure == Failure::Unreachable ? "connecting_error"
+                                                                          : "register_unreadable"));
         EXPECT_FALSE(app.synchronizing);
         standIn.behave();
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(, StartRecovery,
-                         testing::Values(Letdown{"Refuse", Fault::Refuse},
-                                         Letdown{"NeverAnswer", Fault::NeverAnswer},
+                         testing::Values(Letdown{"Refuse", Fault::Refuse, Failure::Unreachable},
+                                         Letdown{"NeverAnswer", Fault::NeverAnswer, Failure::Unreachable},
                                          Letdown{"CloseEarly", Fault::CloseEarly},
                                          Letdown{"CutShort", Fault::CutShort}, Letdown{"Reset", Fault::Reset},
                                          Letdown{"Garbage", Fault::Garbage},
-                                         Letdown{"ErrorName", Fault::ErrorName}),
+                                         Letdown{"ErrorName", Fault::ErrorName},
+                                         Letdown{"OtherType", Fault::OtherType}),
                          [](const auto &info) { return info.param.name; });
 
 TEST_P(StartRecovery, TheNextAnnouncementStartsTheChainAgain)
@@ -54,6 +64,7 @@ TEST_P(StartRecovery, TheNextAnnouncementStartsTheChainAgain)
     EXPECT_EQ(app.startScreen().stage(), StartScreenState::Stage::Waiting);
     EXPECT_EQ(dialog(), nullptr);
 
+    clock.advance(1s);
     synchronise();
     EXPECT_FALSE(app.startScreen().failed());
     EXPECT_EQ(standIn.count("Settings"), 2);
@@ -102,6 +113,28 @@ TEST_F(StartPatience, StartingOverDoesNotHideASilentRegister)
 
     clock.advance(1s);
     EXPECT_TRUE(app.startScreen().failed());
+}
+
+TEST_F(StartPatience, AListThatCannotBeReadIsAskedForAfterLongerAndLongerPauses)
+{
+    standIn.misbehave({.fault = Fault::Garbage, .type = "Articles", .times = standin::Always});
+    const BusRecorder heard(QORUDPBroadcastEvent::RAVOZU_HELLO);
+    announce();
+    for (const int seconds : {1, 2, 4, 8, 16, 30, 30}) {
+        SCOPED_TRACE(seconds);
+        ASSERT_TRUE(eventually([&] { return !app.synchronizing; }));
+        EXPECT_EQ(app.startScreen().failureText(), Lang::labels("register_unreadable"));
+        const int announced = heard.count;
+        clock.advance(std::chrono::seconds(seconds) - 1ms);
+        standin::Register::announce(app.discoveryPort());
+        settle();
+        EXPECT_EQ(heard.count, announced) << "too early";
+        clock.advance(1ms);
+        announce();
+    }
+    ASSERT_TRUE(eventually([&] { return !app.synchronizing; }));
+    EXPECT_EQ(standIn.count("Articles"), 8);
+    EXPECT_EQ(heard.count, 8);
 }
 
 TEST_F(StartPatience, AReplyAfterTheSilenceIsNotHeard)

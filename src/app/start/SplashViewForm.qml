@@ -89,8 +89,8 @@ Page {
         StartNotice {
             objectName: "connection_error"
             Layout.fillWidth: true
-            icon: "wifi_off"
-            text: Lang.labels["connecting_error"]
+            icon: page.view.state.failureIcon
+            text: page.view.state.failureText
             visible: page.view.state.failed
         }
 

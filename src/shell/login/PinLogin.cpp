@@ -19,8 +19,8 @@ PinLogin::PinLogin(QORRodod &app, RegisterLink &link, StartUp &startUp)
     : m_app(app)
     , m_link(link)
     , m_startUp(startUp)
-    , m_watch(app, link, [this] {
-        m_startUp.startScreen().setFailed(true);
+    , m_watch(app, link, [this](StartScreenState::Failure failure) {
+        m_startUp.startScreen().setFailure(failure);
         prompt();
     })
 {
@@ -63,7 +63,7 @@ void PinLogin::askRegister()
 {
     const Value &user = AppVars::CurrentUser;
     m_stage = Stage::AskingRegister;
-    m_startUp.startScreen().setFailed(false);
+    m_startUp.startScreen().setFailure(StartScreenState::Failure::None);
     m_startUp.startScreen().setStage(StartScreenState::Stage::LoggingIn);
     m_watch.start();
     m_link.send(

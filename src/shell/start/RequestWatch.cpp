@@ -9,7 +9,7 @@ namespace qor {
 
 constexpr Milliseconds LongestSilence(15'000);
 
-RequestWatch::RequestWatch(QORRodod &app, RegisterLink &link, std::function<void()> onFailure)
+RequestWatch::RequestWatch(QORRodod &app, RegisterLink &link, std::function<void(Failure)> onFailure)
     : m_app(app)
     , m_link(link)
     , m_onFailure(std::move(onFailure))
@@ -22,7 +22,9 @@ void RequestWatch::start()
     // silence.
     if (std::exchange(m_watching, true))
         return;
-    m_failures = m_link.failed.connect([this] { fail(); });
+    // Giving up is followed by the failure, which this then no longer hears.
+    m_unreachable = m_link.gaveUp.connect([this] { fail(Failure::Unreachable); });
+    m_failures = m_link.failed.connect([this] { fail(Failure::Unreadable); });
     m_progress = m_link.progressed.connect([this] { restartSilence(); });
     restartSilence();
 }
@@ -30,6 +32,7 @@ void RequestWatch::start()
 void RequestWatch::stop()
 {
     m_watching = false;
+    m_unreachable.cancel();
     m_failures.cancel();
     m_progress.cancel();
     m_silence.cancel();
@@ -37,16 +40,16 @@ void RequestWatch::stop()
 
 void RequestWatch::restartSilence()
 {
-    m_silence = Clock::current().after(LongestSilence, [this] { fail(); });
+    m_silence = Clock::current().after(LongestSilence, [this] { fail(Failure::Unreachable); });
 }
 
-void RequestWatch::fail()
+void RequestWatch::fail(Failure failure)
 {
     AppMobileMaster::LogToFile("ERROR: The start got no usable reply from the register");
     stop();
     m_link.POSClientNew(); // A late reply must not carry on what has been given up.
     m_app.synchronizing = false;
-    m_onFailure();
+    m_onFailure(failure);
 }
 
 } // namespace qor

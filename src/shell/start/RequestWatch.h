@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Subscription.h"
+#include "shell/start/StartScreenState.h"
 
 namespace qor {
 
@@ -11,7 +12,9 @@ class RegisterLink;
 /// fails, ends without a usable reply, or hears nothing for too long.
 class RequestWatch {
 public:
-    RequestWatch(QORRodod &app, RegisterLink &link, std::function<void()> onFailure);
+    using Failure = StartScreenState::Failure;
+
+    RequestWatch(QORRodod &app, RegisterLink &link, std::function<void(Failure)> onFailure);
 
     /// Watches every request from here on, until stop() or the first failure.
     void start();
@@ -19,12 +22,13 @@ public:
 
 private:
     void restartSilence();
-    void fail();
+    void fail(Failure failure);
 
     QORRodod &m_app;
     RegisterLink &m_link;
-    std::function<void()> m_onFailure;
+    std::function<void(Failure)> m_onFailure;
     bool m_watching = false;
+    Subscription m_unreachable;
     Subscription m_failures;
     Subscription m_progress;
     Subscription m_silence;

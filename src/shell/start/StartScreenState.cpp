@@ -62,9 +62,22 @@ void StartScreenState::setStage(Stage stage)
     emit changed();
 }
 
-void StartScreenState::setFailed(bool failed)
+QString StartScreenState::failureText() const
 {
-    m_failed = failed;
+    switch (m_failure) {
+    case Failure::None:
+        return {};
+    case Failure::Unreachable:
+        return Lang::labels("connecting_error");
+    case Failure::Unreadable:
+        return Lang::labels("register_unreadable");
+    }
+    return {};
+}
+
+void StartScreenState::setFailure(Failure failure)
+{
+    m_failure = failure;
     emit changed();
 }
 

@@ -13,6 +13,8 @@ class StartScreenState : public QObject {
     Q_OBJECT
     Q_PROPERTY(Stage stage READ stage NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
+    Q_PROPERTY(QString failureIcon READ failureIcon NOTIFY changed)
     Q_PROPERTY(QString progress READ progress NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
     Q_PROPERTY(QString company READ company NOTIFY changed)
@@ -30,12 +32,23 @@ public:
     };
     Q_ENUM(Stage)
 
+    /// How the last synchronisation failed.
+    enum class Failure {
+        None,
+        Unreachable, ///< No connection, or no reply at all.
+        Unreadable, ///< A reply that could not be used: malformed, cut short, an error, another type.
+    };
+
     explicit StartScreenState(QORRodod &app);
 
     Stage stage() const { return m_stage; }
     /// Whether to show the connection error. It stays while the next synchronisation is tried, so that it
     /// does not flicker with every datagram.
-    bool failed() const { return m_failed; }
+    bool failed() const { return m_failure != Failure::None; }
+    Failure failure() const { return m_failure; }
+    /// What the screen says of the failure, and the icon beside it.
+    QString failureText() const;
+    QString failureIcon() const { return m_failure == Failure::Unreadable ? "sync_problem" : "wifi_off"; }
     /// What the terminal is doing, in a few words.
     QString progress() const;
     /// Whether it waits for the register. Only then may anything on the screen move.
@@ -50,7 +63,7 @@ public:
 
     // Driven by the start-up.
     void setStage(Stage stage);
-    void setFailed(bool failed);
+    void setFailure(Failure failure);
     void waitForRegister();
 
 signals:
@@ -63,7 +76,7 @@ private:
 
     QORRodod &m_app;
     Stage m_stage = Stage::NotInstalled;
-    bool m_failed = false;
+    Failure m_failure = Failure::None;
     QString m_ip;
     Subscription m_discovered;
     Subscription m_answered;

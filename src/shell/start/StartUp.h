@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/Clock.h"
 #include "shell/discovery/QORUDPBroadcast.h"
 #include "shell/start/RequestWatch.h"
 #include "shell/start/StartScreenState.h"
@@ -34,13 +35,16 @@ private:
     void stopAt(StartScreenState::Stage stage);
     void startDiscovery();
     void _onUDPBroadcast(const Value &datagram) const;
-    void startAgain();
+    void startAgain(StartScreenState::Failure failure);
+    bool isPausing() const;
 
     QORRodod &m_app;
     Screens *m_screens = nullptr;
     StartScreenState m_startScreen;
     RequestWatch m_watch;
     std::unique_ptr<QORUDPBroadcast> QORUDP;
+    Milliseconds m_pause; ///< The next one.
+    QDateTime m_pauseEnds; ///< Of the last one.
     Subscription m_language;
     Subscription m_socketErrors;
     Subscription m_idleNotices;
