@@ -1,9 +1,14 @@
+#include "app/start/CannotStartWindow.h"
 #include "app/start/MultiDPISplashScreen.h"
+#include "fixtures/Sandbox.h"
+#include "screens/Items.h"
 #include "screens/ScreenTest.h"
 #include "services/language/Lang.h"
 
+#include <QDir>
 #include <QImage>
 #include <QQuickWindow>
+#include <QtTest/qtest_gui.h>
 
 namespace qor::test {
 
@@ -47,6 +52,30 @@ TEST_F(StartScreen, SaysWhatToDoWithoutAnInstallationRecord)
     EXPECT_TRUE(text("obstacle").contains("qor-virud --install"));
     EXPECT_FALSE(isShown("loading"));
     screenshot("not-installed");
+}
+
+TEST(CannotStart, SaysWhyInTheDevicesLanguageUntilTheWindowIsClosed)
+{
+    Sandbox sandbox;
+    sandbox.device.languages = {"sl-SI"};
+    CannotStartWindow shown("cannot make the storage folder /srv/qor");
+    QQuickWindow &window = shown.window();
+    window.show();
+    ASSERT_TRUE(eventually([&] { return window.isExposed(); }));
+    drawFrame(window);
+
+    const Items notice = findItems(*window.contentItem(), "obstacle");
+    ASSERT_EQ(notice.size(), 1);
+    const QString said = labelTexts(*notice.first()).join('\n');
+    EXPECT_TRUE(said.startsWith("Terminala ni mogoče zagnati\n")) << qPrintable(said);
+    EXPECT_TRUE(said.endsWith("\n\ncannot make the storage folder /srv/qor")) << qPrintable(said);
+    if (const QString folder = qEnvironmentVariable("QOR_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(QDir().mkpath(folder) && window.grabWindow().save(folder + "/cannot-start.png"));
+    }
+
+    QQuickItem &close = *findItems(*window.contentItem(), "btn_close").first();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, close.mapToScene(close.boundingRect().center()).toPoint());
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(LaunchPicture, FollowsDensityAndResolution)

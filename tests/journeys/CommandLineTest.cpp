@@ -80,4 +80,25 @@ TEST_F(ProgramWithoutDisplay, InstallsAGoodRecordAndLeavesItAloneForABadOne)
     EXPECT_EQ(AppMobileMaster::ReadData(StoreKey::Theme), Value(0));
 }
 
+TEST(ProgramThatCannotStart, SaysWhyOnTheConsoleAndKeepsAWindowOpenToSayItThere)
+{
+    const QTemporaryDir files;
+    const QString notAFolder = files.filePath("storage");
+    ASSERT_TRUE(files::writeAtomically(notAFolder, "x"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(buildPath("bin/qor-virud"), {"--storage", notAFolder});
+
+    QByteArray errors;
+    ASSERT_TRUE(eventually([&] {
+        errors += program.readAllStandardError();
+        return errors.contains("cannot make the storage folder " + QFile::encodeName(notAFolder));
+    }));
+    EXPECT_FALSE(program.waitForFinished(500)); // The window waits to be closed.
+    program.kill();
+    program.waitForFinished();
+}
+
 } // namespace qor::test

@@ -2,6 +2,7 @@
 
 #include "app/program/Application.h"
 #include "app/program/CommandLine.h"
+#include "app/start/CannotStartWindow.h"
 #include "app/window/AppWindow.h"
 #include "platform/config/Configuration.h"
 #include "platform/files/StorageFolder.h"
@@ -42,7 +43,7 @@ Status configure(const CommandLine &line)
             return configuration.failure();
         Configuration::current() = *configuration;
     }
-    return StorageFolder::set(line.storage);
+    return {};
 }
 
 int installRecord(const CommandLine &line, int &argc, char **argv)
@@ -60,6 +61,19 @@ void explainMissingDisplay(QtMsgType type, const QMessageLogContext &, const QSt
         std::_Exit(fail(noDisplay + heard.join(QString())));
     if (type == QtWarningMsg)
         heard.append("\n  " + text.trimmed());
+}
+
+/// Started from the desktop, the terminal has no console: it says in a window too why it cannot start.
+int explainInAWindow(const QString &reason, int &argc, char **argv)
+{
+    fail(reason);
+    qInstallMessageHandler(explainMissingDisplay);
+    const Application application(argc, argv);
+    qInstallMessageHandler(nullptr);
+    CannotStartWindow window(reason);
+    window.window().show();
+    Application::exec();
+    return EXIT_FAILURE;
 }
 
 int serveUntilClosed()
@@ -107,6 +121,8 @@ int runProgram(int &argc, char **argv)
         return say(QORRodod::AppName + " " + descriptorText("versionNumber"));
     if (const Status configured = configure(*line); !configured)
         return fail(configured.error());
+    if (const Status stored = StorageFolder::set(line->storage); !stored)
+        return line->install ? fail(stored.error()) : explainInAWindow(stored.error(), argc, argv);
     return line->install ? installRecord(*line, argc, argv) : runTerminal(argc, argv);
 }
 

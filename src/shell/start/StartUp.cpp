@@ -24,15 +24,6 @@ constexpr Milliseconds LongestPause(30'000);
 /// What a register's announcement holds, whichever port the terminal has been told to use.
 constexpr QByteArrayView RegisterMark(":5515");
 
-QString languageOfDevice()
-{
-    const QString languages = Device::current().preferredLanguages().join(',');
-    AppMobileMaster::LogToFile("INFO: function SetLanguage, device languages: " + languages);
-    if (languages.contains("-SI"))
-        return "sl";
-    return languages.contains("-RS") ? "sr" : "en";
-}
-
 void showNetworkError(const StaticEvent &event)
 {
     const QString text = Lang::alerts("error_network.text") + ":\n" + event.Data.toString();
@@ -40,6 +31,14 @@ void showNetworkError(const StaticEvent &event)
 }
 
 } // namespace
+
+QString languageOfDevice()
+{
+    const QString languages = Device::current().preferredLanguages().join(',');
+    if (languages.contains("-SI"))
+        return "sl";
+    return languages.contains("-RS") ? "sr" : "en";
+}
 
 StartUp::StartUp(QORRodod &app, RegisterLink &link)
     : m_app(app)
@@ -59,6 +58,9 @@ void StartUp::Init(Screens &screens)
 
 void StartUp::SetLanguage(const QString &code)
 {
+    if (code.isEmpty())
+        AppMobileMaster::LogToFile("INFO: function SetLanguage, device languages: "
+                                   + Device::current().preferredLanguages().join(','));
     m_language =
         switchLanguage(code.isEmpty() ? languageOfDevice() : code.toLower(), [this] { _initComplete(); });
 }

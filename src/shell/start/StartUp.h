@@ -9,6 +9,9 @@ namespace qor {
 
 class Screens;
 
+/// "sl", "sr" or "en", by the languages that the device prefers.
+QString languageOfDevice();
+
 /// Leads from the launch to the end of the first synchronisation: the language, the installation record, the
 /// start screen and the search for the register.
 class StartUp {
