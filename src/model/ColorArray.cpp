@@ -17,7 +17,7 @@ std::vector<unsigned> &palette()
     return colors;
 }
 
-unsigned getColorAt(int index)
+unsigned getColorAt(Id index)
 {
     return index < 0 ? 0 : palette()[index % ColorsInUse];
 }
@@ -31,7 +31,7 @@ unsigned makeGradient(unsigned color, int amount)
     return channel(16) | channel(8) | channel(0);
 }
 
-unsigned waiterColor(int userId)
+unsigned waiterColor(Id userId)
 {
     return makeGradient(getColorAt(userId), WaiterBrightening);
 }

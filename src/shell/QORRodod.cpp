@@ -105,7 +105,7 @@ void QORRodod::ServerComplete(bool error)
         m_staff->wait.end();
 }
 
-Value QORRodod::PaymentMethodData(int payment_method_id) const
+Value QORRodod::PaymentMethodData(Id payment_method_id) const
 {
     const Values &methods = payments.items();
     const auto found = std::find_if(methods.rbegin(), methods.rend(), [&](const Value &method) {
@@ -123,7 +123,7 @@ void QORRodod::POSReset()
     dispatchEvent(Event(POS_RESET));
 }
 
-double QORRodod::CountArticleOrderMatches(int article_id) const
+double QORRodod::CountArticleOrderMatches(Id article_id) const
 {
     double count = 0;
     for (const Line &line : OrderArticles) {

@@ -62,13 +62,13 @@ public:
     void ServerComplete(bool error = false);
 
     /// The record itself, or null.
-    Value PaymentMethodData(int payment_method_id = 0) const;
+    Value PaymentMethodData(Id payment_method_id = 0) const;
 
     // The current order
 
     void POSReset();
     /// The quantity of the article in the current order, to one decimal.
-    double CountArticleOrderMatches(int article_id) const;
+    double CountArticleOrderMatches(Id article_id) const;
     /// Lines go to the register without a registration id of their own, whichever is passed here.
     static void UpdateArticlesUID(const Lines &lines, const QString &registrationId = {});
 

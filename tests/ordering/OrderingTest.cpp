@@ -18,17 +18,17 @@ Value findBy(const Values &records, const char *key, const Value &value)
 
 } // namespace
 
-Line OrderingTest::add(int articleId)
+Line OrderingTest::add(Id articleId)
 {
     return ordering::addLine(app, ordering::findArticle(app, articleId).asRecord());
 }
 
-Value OrderingTest::link(int articleId) const
+Value OrderingTest::link(Id articleId) const
 {
     return findBy(app.art2art.items(), "article_id", articleId);
 }
 
-ordering::PaymentMethod OrderingTest::method(int id) const
+ordering::PaymentMethod OrderingTest::method(Id id) const
 {
     for (const auto &method : ordering::allowedPaymentMethods(app)) {
         if (method.id == id)
@@ -42,12 +42,12 @@ void OrderingTest::choosePrinter(const QString &name)
     app.printerSelected = findBy(app.printers.items(), "queue_name", name).asRecord();
 }
 
-Record OrderingTest::table(int positionId)
+Record OrderingTest::table(Id positionId)
 {
     return findBy(request("Tables").items(), "position_id", positionId).asRecord();
 }
 
-void OrderingTest::open(int positionId)
+void OrderingTest::open(Id positionId)
 {
     bool opened = false;
     const Subscription opening = ordering::openPosition(app, table(positionId), [&] { opened = true; });

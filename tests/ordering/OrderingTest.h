@@ -9,15 +9,15 @@ namespace qor::test {
 /// A terminal with short ways to build an order and to read what the kitchen is to be told.
 class OrderingTest : public TerminalTest {
 protected:
-    Line add(int articleId);
+    Line add(Id articleId);
     /// The add-on link record for an add-on or a modifier.
-    Value link(int articleId) const;
-    ordering::PaymentMethod method(int id) const;
+    Value link(Id articleId) const;
+    ordering::PaymentMethod method(Id id) const;
     void choosePrinter(const QString &name = demo::printer::Bar);
 
     /// The register's row for a table.
-    Record table(int positionId);
-    void open(int positionId);
+    Record table(Id positionId);
+    void open(Id positionId);
 
     /// Waits until the register holds a reply back, then taps the wait away as an impatient waiter does.
     void tapTheWaitAway();

@@ -39,6 +39,27 @@ TEST(Value, TypedFieldsCutAndWrap)
     EXPECT_TRUE(Value(7)["a"]["b"].isAbsent());
 }
 
+TEST(Value, IdsStayWholeBeyondThirtyTwoBits)
+{
+    const struct {
+        Value value;
+        Id id;
+    } cases[] = {
+        {4294967297.0, 4294967297LL},
+        {"4294967297", 4294967297LL},
+        {9007199254740992.0, 9007199254740992LL},
+        {-2147483649.0, -2147483649LL},
+        {-2.9, -2},
+        {numbers::NaN, 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {1e19, 0},
+        {"twelve", 0},
+        {Value(), 0},
+    };
+    for (const auto &[value, id] : cases)
+        EXPECT_EQ(value.toId(), id) << testing::PrintToString(value);
+}
+
 TEST(Value, RecordsThatShareKeysStayApart)
 {
     const auto keys = std::make_shared<Keys>(QStringList{"id", "šifra"});

@@ -41,8 +41,8 @@ QString timeOf(const Value &position)
 
 QColor roomColorOf(const Value &position)
 {
-    const int place = position["place_id"].toInt();
-    return rgb(ColorArray::getColorAt(place > 0 ? numbers::toInt(place + 4.0) : 0));
+    const Id place = position["place_id"].toId();
+    return rgb(ColorArray::getColorAt(place > 0 ? place + 4 : 0));
 }
 
 } // namespace
@@ -54,8 +54,7 @@ PositionModel::PositionModel()
         {"customer", textOf("customer_name")},
         {"total", [](const Value &row) { return Localization::PrinterPrice(row["price_f"]); }},
         {"time", timeOf},
-        {"waiterColor",
-         [](const Value &row) { return rgb(ColorArray::waiterColor(row["user_id"].toInt())); }},
+        {"waiterColor", [](const Value &row) { return rgb(ColorArray::waiterColor(row["user_id"].toId())); }},
         {"roomColor", roomColorOf},
         {"hasPictogram", [](const Value &row) { return !looseEquals(row["invoice_status"], -1); }},
     })

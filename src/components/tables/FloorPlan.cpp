@@ -33,7 +33,7 @@ Value orderOn(const Value &position_id, const Values &positions)
 PlanTable tableOf(const Value &spot, const Values &positions)
 {
     const QString title = spot["position_name"].toString();
-    return {.id = spot["position_id"].toInt(),
+    return {.id = spot["position_id"].toId(),
             .title = title,
             .namePlace = title + " [" + spot["place_name"].toString() + u']',
             .area = {pixels(spot["x"]), pixels(spot["y"]), pixels(spot["width"]), pixels(spot["height"])},
@@ -86,7 +86,7 @@ void FloorPlan::show(const Value &graphicalTable, const Values &positions)
     emit changed();
 }
 
-void FloorPlan::select(int id)
+void FloorPlan::select(Id id)
 {
     if (std::exchange(m_selectedId, id) != id)
         m_tables.refresh();

@@ -10,7 +10,7 @@ namespace qor {
 
 /// A table on the floor plan.
 struct PlanTable {
-    int id = 0;
+    Id id = 0;
     QString title;
     /// With its place, "T1 [Terrace]": the name of an order that is saved onto it.
     QString namePlace;
@@ -39,7 +39,7 @@ public:
     void show(const Value &graphicalTable, const Values &positions);
     void clear() { show({}, {}); }
     /// Marks the table with this id as the chosen one; 0 marks none.
-    void select(int id);
+    void select(Id id);
 
     QImage image() const { return m_picture.image; }
     QSizeF pictureSize() const { return m_picture.size; }
@@ -57,7 +57,7 @@ signals:
 
 private:
     PlanPicture m_picture;
-    int m_selectedId = 0;
+    Id m_selectedId = 0;
     double m_roomHeight = 0;
     RowModel<PlanTable> m_tables;
 };

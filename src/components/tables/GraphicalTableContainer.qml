@@ -50,7 +50,7 @@ Item {
 
                     PositionButton {
                         required property int index
-                        required property int positionId
+                        required property double positionId
                         required property rect area
                         required title
                         required namePlace

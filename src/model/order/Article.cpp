@@ -96,7 +96,7 @@ Article Article::clone() const
 
 void Article::setWalk(const Value &walk)
 {
-    walk_id = walk["article_walk_id"].toInt();
+    walk_id = walk["article_walk_id"].toId();
     walk_order = walk["walk_order"].toInt();
     walk_status = walk["walk_status"].toInt();
     walk_name = walk["walk_name"].toText();

@@ -10,18 +10,19 @@ namespace qor {
 struct Article {
     bool orderDetails = false;
     bool allArticles = false;
-    int article_id = 0;
+    Id article_id = 0;
     Text article_xid; ///< The line key, by which the kitchen-ticket change list finds the line.
     Text article_name;
     int invoice_article_status = 0;
-    int invoice_id = 0;
-    int invoice_article_id = 0; ///< 0 for a line that the register has never stored.
-    int article_group_id = 0; ///< A line of a negative group never reaches the kitchen.
-    int article_tax_id = 0;
+    Id invoice_id = 0;
+    Id invoice_article_id = 0; ///< 0 for a line that the register has never stored.
+    Id article_group_id = 0; ///< A line of a negative group never reaches the kitchen.
+    Id article_tax_id = 0;
     Text article_group_name;
     int article_group_comments = 0;
     double qty = numbers::NaN;
-    int quantity_bon = 0; ///< Not 0 when the line is already on a kitchen ticket.
+    /// Not 0 when the line is already on a kitchen ticket; a stored line's own id may stand here.
+    Id quantity_bon = 0;
     double quantity_opened = numbers::NaN;
     Text htmlText;
     Text text;
@@ -33,9 +34,9 @@ struct Article {
     double discount = numbers::NaN; ///< Percent.
     int allow_rabat = 0; ///< 0 when the line takes no discount.
     double taxed = numbers::NaN;
-    int tax_id = 0;
+    Id tax_id = 0;
     Text tax_desc;
-    int walk_id = 0; ///< The course; 0 for none.
+    Id walk_id = 0; ///< The course; 0 for none.
     int walk_order = 0;
     int walk_status = 0;
     Text walk_name;
@@ -43,17 +44,17 @@ struct Article {
     Text timestamp;
     double timediff = numbers::NaN; ///< The elapsed units of a time-billed line.
     Text border;
-    int payment_method_id = 0;
+    Id payment_method_id = 0;
     double cash_value = numbers::NaN;
-    int payment_type_id = 0;
+    Id payment_type_id = 0;
     int article_type = 0; ///< See ArticleType.
     int article_type_value = 0; ///< The units in one block of a time-billed line.
-    int unit_type_id = 0;
-    int unit_prefix_id = 0;
+    Id unit_type_id = 0;
+    Id unit_prefix_id = 0;
     Text unit_prefix_name;
     double unit_prefix_exponent = numbers::NaN; ///< Minutes in one unit; unless above 0, units are seconds.
-    int unit_converter_id = 0;
-    int order_printer_id = 0;
+    Id unit_converter_id = 0;
+    Id order_printer_id = 0;
     bool merge = false;
     Text IUID;
     Value modificator; ///< Absent or null for none.

@@ -21,6 +21,11 @@ void read(unsigned &field, const Value &value)
     field = value.toUint();
 }
 
+void read(Id &field, const Value &value)
+{
+    field = value.toId();
+}
+
 void read(double &field, const Value &value)
 {
     field = value.toNumber();

@@ -13,6 +13,7 @@ namespace fields {
 void read(bool &field, const Value &value);
 void read(int &field, const Value &value);
 void read(unsigned &field, const Value &value);
+void read(Id &field, const Value &value);
 void read(double &field, const Value &value);
 void read(Text &field, const Value &value);
 void read(Value &field, const Value &value);
@@ -33,8 +34,8 @@ class FieldTable {
 public:
     struct Field {
         QString key;
-        std::variant<bool Owner::*, int Owner::*, unsigned Owner::*, double Owner::*, Text Owner::*,
-                     Value Owner::*, Values Owner::*>
+        std::variant<bool Owner::*, int Owner::*, unsigned Owner::*, Id Owner::*, double Owner::*,
+                     Text Owner::*, Value Owner::*, Values Owner::*>
             member;
     };
 

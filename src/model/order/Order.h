@@ -10,18 +10,18 @@ namespace qor {
 struct Order {
     Text name;
     Text price;
-    int customer_id = 0;
-    int position_id = 0;
-    int invoice_id = 0; ///< Above 0 once the register has stored the order.
+    Id customer_id = 0;
+    Id position_id = 0;
+    Id invoice_id = 0; ///< Above 0 once the register has stored the order.
     double discount = numbers::NaN; ///< Percent. Not-a-number reads as no discount.
     Text registration_app_uid;
     bool isLocalOrder = true;
     Text app_name = "";
-    int cinvoice_id = 0;
+    Id cinvoice_id = 0;
     Text customer_name = "";
     int invoice_status = 1;
     Text timestamp = "";
-    int user_id = 0;
+    Id user_id = 0;
     Text user_name = "";
     unsigned color = ColorArray::waiterColor(0);
     /// Not part of its record: what the terminal that saved it showed for an order without a name.

@@ -29,7 +29,7 @@ Subscription askWithinLimit(QORRodod &app, const Request &request, std::function
 /// A customer without an id cannot be billed, so such a reply counts as a refusal.
 StoredCustomer takeStored(QORRodod &app, const Value &customer)
 {
-    if (customer["customer_id"].toInt() <= 0)
+    if (customer["customer_id"].toId() <= 0)
         return {.reached = true};
     if (lastCustomerWith(app, "customer_id", customer["customer_id"]).isNothing())
         app.clients.addItem(customer);

@@ -16,9 +16,9 @@ ServedOrder::ServedOrder(QORRodod &app, std::optional<Record> position)
 {
 }
 
-int ServedOrder::customerId() const
+Id ServedOrder::customerId() const
 {
-    return m_position ? (*m_position)["customer_id"].toInt() : m_app.OrderDetails.customer_id;
+    return m_position ? (*m_position)["customer_id"].toId() : m_app.OrderDetails.customer_id;
 }
 
 void ServedOrder::setCustomer(const Value &customer)
@@ -35,7 +35,7 @@ void ServedOrder::setCustomerId(const Value &id)
 {
     if (m_position)
         return m_position->set("customer_id", id);
-    m_app.OrderDetails.customer_id = id.toInt();
+    m_app.OrderDetails.customer_id = id.toId();
     announceChange(m_app);
 }
 

@@ -17,7 +17,7 @@ public:
     ServedOrder(QORRodod &app, std::optional<Record> position);
 
     /// Above 0 when the order has a customer.
-    int customerId() const;
+    Id customerId() const;
     void setCustomer(const Value &customer);
     void removeCustomer();
 

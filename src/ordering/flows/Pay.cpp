@@ -44,7 +44,7 @@ Subscription payLines(QORRodod &app, const Lines &lines, const Amount &amount, c
 
 } // namespace
 
-bool checkReadyToPay(QORRodod &app, const PaymentMethod &method, int customer_id)
+bool checkReadyToPay(QORRodod &app, const PaymentMethod &method, Id customer_id)
 {
     if (app.printerSelected && (!method.needsCustomer() || customer_id > 0))
         return true;
@@ -73,7 +73,7 @@ Subscription paySide(QORRodod &app, const SplitBill &bill, Side side, const Paym
 Subscription payPosition(QORRodod &app, const Record &position, const Lines &lines,
                          const PaymentMethod &method, PayHandler done)
 {
-    if (!checkReadyToPay(app, method, position["customer_id"].toInt()) || !checkReadable(app, lines))
+    if (!checkReadyToPay(app, method, position["customer_id"].toId()) || !checkReadable(app, lines))
         return {};
     return invoice(
         app, positionInvoiceRequest(app, position, lines, method.id), [] {}, std::move(done));

@@ -13,7 +13,7 @@ using PayHandler = std::function<void(PayResult)>;
 
 /// Whether a printer is chosen and a method that needs a customer has one; where not, the waiter is told.
 /// Every flow below checks this itself.
-bool checkReadyToPay(QORRodod &app, const PaymentMethod &method, int customer_id);
+bool checkReadyToPay(QORRodod &app, const PaymentMethod &method, Id customer_id);
 
 /// Paid lines leave the current order, also when the screen has gone by then.
 Subscription pay(QORRodod &app, const PaymentMethod &method, PayHandler done);

@@ -10,7 +10,7 @@ namespace {
 
 enum PaymentType { Cash = 1, Card = 2, OnAccount = 4, NotInMenus = 5 };
 
-bool isRestricted(const QORRodod &app, int payment_method_id)
+bool isRestricted(const QORRodod &app, Id payment_method_id)
 {
     const QString id = QString::number(payment_method_id);
     return std::any_of(app.rainbow.begin(), app.rainbow.end(), [&](const Value &restriction) {
@@ -25,8 +25,8 @@ std::vector<PaymentMethod> allowed(const QORRodod &app)
 {
     std::vector<PaymentMethod> methods;
     for (const Value &record : app.payments) {
-        const int id = record["payment_method_id"].toInt();
-        if (UserProvider::RainbowPaymentForUser(AppVars::CurrentUser["user_id"].toInt(), id))
+        const Id id = record["payment_method_id"].toId();
+        if (UserProvider::RainbowPaymentForUser(AppVars::CurrentUser["user_id"].toId(), id))
             methods.push_back(
                 {id, record["payment_type_id"].toInt(), record["name"].toString(), isRestricted(app, id)});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/value/Numbers.h"
+
 #include <QString>
 
 #include <vector>
@@ -11,7 +13,7 @@ class QORRodod;
 namespace qor::ordering {
 
 struct PaymentMethod {
-    int id = -1;
+    Id id = -1;
     int type = 0;
     QString name;
     /// Listed for certain waiters only.

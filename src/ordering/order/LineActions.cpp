@@ -128,7 +128,7 @@ void discountOrder(QORRodod &app, double percent)
 double attachCustomer(QORRodod &app, const Value &customer)
 {
     Order &order = app.OrderDetails;
-    order.customer_id = customer["customer_id"].toInt();
+    order.customer_id = customer["customer_id"].toId();
     order.customer_name = customer["customer_name"].toText();
     order.discount = PriceIng::heldPercent(PriceIng::FixDcm(customer["customer_discount"].toNumber()));
 

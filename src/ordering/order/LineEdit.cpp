@@ -204,7 +204,7 @@ void LineEdit::setModifier(const Value &modifier)
 
 void LineEdit::setCourse(const Value &course)
 {
-    const int walk_id = course["article_walk_id"].toInt();
+    const Id walk_id = course["article_walk_id"].toId();
     if (m_editor == Editor::Screen) {
         m_line->walk_id = walk_id;
         m_line->walk_name = course["walk_name"].toString();

@@ -19,7 +19,7 @@ const Value &userId()
 
 int accessTo(const QString &permission)
 {
-    return UserProvider::UserPermissions(userId().toInt(), permission);
+    return UserProvider::UserPermissions(userId().toId(), permission);
 }
 
 bool belongsToAnother(const Value &position)
@@ -55,7 +55,7 @@ bool checkMayChoose(const Value &position)
 
 bool checkMaySaveOnto(const Value &position)
 {
-    const bool holdsOrder = isOccupied(position) || position["invoice_id"].toInt() > 0;
+    const bool holdsOrder = isOccupied(position) || position["invoice_id"].toId() > 0;
     return !holdsOrder || checkMayChoose(position);
 }
 

@@ -48,7 +48,7 @@ bool SplitBill::TransferQuantity(const Article &row, double quantity, Side from)
         return false;
 
     // The row itself may be among those that leave.
-    const int article_id = row.article_id;
+    const Id article_id = row.article_id;
     Lines &source = rows(from);
     for (auto i = std::ssize(source) - 1; i >= 0 && roundedQuantity(quantity) > 0; --i) {
         if (source[i]->article_id == article_id)

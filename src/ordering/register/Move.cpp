@@ -8,7 +8,7 @@ namespace {
 
 bool bringsCustomer(const Record &row, Destination destination)
 {
-    return destination == Destination::OpenOrder && row["customer_id"].toInt() != 0;
+    return destination == Destination::OpenOrder && row["customer_id"].toId() != 0;
 }
 
 } // namespace
@@ -16,13 +16,13 @@ bool bringsCustomer(const Record &row, Destination destination)
 void moveCurrentOrder(QORRodod &app, const Record &row, Destination destination)
 {
     Order &order = app.OrderDetails;
-    order.position_id = row["position_id"].toInt();
-    order.invoice_id = row["invoice_id"].toInt();
+    order.position_id = row["position_id"].toId();
+    order.invoice_id = row["invoice_id"].toId();
     order.name = row["name"].toText();
     order.loc_name = row["loc_name"].toText();
     order.registration_app_uid = row["registration_app_uid"].toText();
     if (bringsCustomer(row, destination))
-        order.customer_id = row["customer_id"].toInt();
+        order.customer_id = row["customer_id"].toId();
     announceChange(app);
 }
 

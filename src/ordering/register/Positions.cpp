@@ -104,7 +104,7 @@ bool isOccupied(const Value &position)
     return position["invoice_status"].toNumber() > 0;
 }
 
-Values tablesOfPlace(const Values &positions, int place_id)
+Values tablesOfPlace(const Values &positions, Id place_id)
 {
     Values tables;
     QHash<QString, std::size_t> indexOfTable;

@@ -28,7 +28,7 @@ Subscription loadLines(QORRodod &app, const Record &request, std::function<void(
 bool isOccupied(const Value &position);
 
 /// One row for each table of a place; of several, the first that holds an order.
-Values tablesOfPlace(const Values &positions, int place_id);
+Values tablesOfPlace(const Values &positions, Id place_id);
 
 /// The row that stands in an empty list. A screen knows it by its identity, never by its name.
 Record placeholderPosition(const QString &name, const Value &invoice_status = {});

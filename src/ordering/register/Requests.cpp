@@ -30,7 +30,7 @@ struct Position {
     Value invoice_id;
     QString name; ///< As the waiter knows it; may be empty.
     QString nameWhenEmpty;
-    int customer_id;
+    Id customer_id;
     Value price;
     Value price_f; ///< Absent in a save.
     bool isLocalOrder;
@@ -53,7 +53,7 @@ Record positionHeader(const Position &position)
         {"timestamp", nullptr},
         {"name", named ? position.name : position.nameWhenEmpty},
         {"user_name", user("name")},
-        {"customer_id", std::max(position.customer_id, 0)},
+        {"customer_id", std::max(position.customer_id, Id{0})},
         {"customer_name", nullptr},
         {"price", position.price},
         {"user_id", user("user_id")},
@@ -68,7 +68,7 @@ Record positionHeader(const Position &position)
 }
 
 Record invoice(const QORRodod &app, const Position &position, const Value &position_id, const Lines &lines,
-               const Value &changes, int payment_id)
+               const Value &changes, Id payment_id)
 {
     const Record header = positionHeader(position);
     QORRodod::UpdateArticlesUID(lines, AppVars::IUID);
@@ -90,12 +90,12 @@ Record invoice(const QORRodod &app, const Position &position, const Value &posit
     return withoutAbsent(request, "articles_changed");
 }
 
-int positionIdOf(const SaveTarget &target)
+Id positionIdOf(const SaveTarget &target)
 {
     if (target.row.isNothing() && Text(target.name) != target.positionName)
         return 0;
-    const int chosen = target.row["position_id"].toInt();
-    return chosen != 0 ? chosen : std::max(target.position_id, 0);
+    const Id chosen = target.row["position_id"].toId();
+    return chosen != 0 ? chosen : std::max(target.position_id, Id{0});
 }
 
 } // namespace
@@ -124,7 +124,7 @@ Amount splitOffAmount(const Lines &lines)
 Record saveRequest(const QORRodod &app, const SaveTarget &target)
 {
     const Order &order = app.OrderDetails;
-    const int invoice_id = std::max(order.invoice_id, 0);
+    const Id invoice_id = std::max(order.invoice_id, Id{0});
     Record header = positionHeader({
         .invoice_id = invoice_id,
         .name = target.name,
@@ -133,7 +133,7 @@ Record saveRequest(const QORRodod &app, const SaveTarget &target)
         .price = Localization::LocalDecimal(totalOf(app.OrderArticles)),
         .isLocalOrder = order.isLocalOrder,
     });
-    const int chosenOrder = target.row["invoice_id"].toInt();
+    const Id chosenOrder = target.row["invoice_id"].toId();
     header.set("selected_invoice_id", chosenOrder != 0 ? chosenOrder : invoice_id);
 
     return {
@@ -148,7 +148,7 @@ Record saveRequest(const QORRodod &app, const SaveTarget &target)
     };
 }
 
-Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amount, int payment_id)
+Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amount, Id payment_id)
 {
     const Order &order = app.OrderDetails;
     const Position position{
@@ -162,19 +162,19 @@ Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amo
     return invoice(app, position, 0, lines, entriesToSend(app._BONProcessor.ArticlesChanged), payment_id);
 }
 
-Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines, int payment_id)
+Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines, Id payment_id)
 {
     const Position header{
         .invoice_id = position["invoice_id"],
         .name = position["name"].toString(),
         .nameWhenEmpty = AppVars::SafeString,
-        .customer_id = position["customer_id"].toInt(),
+        .customer_id = position["customer_id"].toId(),
         .price = totalOf(lines),
         .price_f = totalOf(lines),
         .isLocalOrder = false,
         .takeOver = true,
     };
-    const int movedTo = position["new_position_id"].toInt();
+    const Id movedTo = position["new_position_id"].toId();
     return invoice(app, header, movedTo != 0 ? movedTo : position["position_id"], lines, {}, payment_id);
 }
 

@@ -23,7 +23,7 @@ struct SaveTarget {
     Value row;
     /// The place that counts while no row is chosen, and the name under which it does:
     /// another name in the field means a new position.
-    int position_id;
+    Id position_id;
     Text positionName;
 };
 
@@ -41,11 +41,10 @@ Amount splitOffAmount(const Lines &lines);
 Record saveRequest(const QORRodod &app, const SaveTarget &target);
 
 /// For lines of the current order; carries its whole change list.
-Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amount, int payment_id);
+Record invoiceRequest(const QORRodod &app, const Lines &lines, const Amount &amount, Id payment_id);
 
 /// For an order that is paid as the register holds it, without being opened here.
-Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines,
-                              int payment_id);
+Record positionInvoiceRequest(const QORRodod &app, const Record &position, const Lines &lines, Id payment_id);
 
 Record cancelRequest(const Order &order, const std::vector<Article> &changes);
 Record openRequest(const Record &position);

@@ -177,4 +177,13 @@ unsigned toUint(double value)
     return static_cast<unsigned>(static_cast<qint64>(std::fmod(value, 4294967296.0)));
 }
 
+Id toId(double value)
+{
+    // 2^63 is a double and the first value that does not fit.
+    constexpr double beyond = 9223372036854775808.0;
+    if (!(value > -beyond && value < beyond))
+        return 0;
+    return static_cast<Id>(value);
+}
+
 } // namespace qor::numbers

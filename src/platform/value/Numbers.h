@@ -4,6 +4,13 @@
 
 #include <limits>
 
+namespace qor {
+
+/// The register's ids: whole numbers, which its doubles carry exactly up to 2^53 either way.
+using Id = qint64;
+
+} // namespace qor
+
 /// Numbers as the register writes and reads them, which is by the rules of ECMA-262.
 namespace qor::numbers {
 
@@ -27,5 +34,8 @@ double roundHalfUp(double value);
 /// Cut toward zero and wrapped at 32 bits; NaN and the infinities give 0.
 int toInt(double value);
 unsigned toUint(double value);
+
+/// Cut toward zero, and not wrapped; NaN, the infinities and what lies beyond 64 bits give 0.
+Id toId(double value);
 
 } // namespace qor::numbers

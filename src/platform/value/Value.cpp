@@ -139,6 +139,11 @@ unsigned Value::toUint() const
     return numbers::toUint(toNumber());
 }
 
+Id Value::toId() const
+{
+    return numbers::toId(toNumber());
+}
+
 bool Value::toBoolean() const
 {
     if (isText())

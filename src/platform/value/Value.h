@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Subscription.h"
+#include "platform/value/Numbers.h"
 #include "platform/value/Text.h"
 
 #include <QByteArray>
@@ -183,6 +184,8 @@ public:
     /// Cut toward zero and wrapped at 32 bits; what is no number gives 0.
     int toInt() const;
     unsigned toUint() const;
+    /// An id: cut toward zero and kept whole to 64 bits; what is no number gives 0.
+    Id toId() const;
     /// False for absent, null, false, 0, NaN and the empty text.
     bool toBoolean() const;
     /// The text form; absent and null give the empty text.

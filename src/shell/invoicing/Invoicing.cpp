@@ -39,7 +39,7 @@ std::optional<QString> cardAmount(const Value &request)
 void printOnCardTerminal(const QORRodod &app, const QString &receipt, const QString &qr)
 {
     const Value request = app.POSClient->lastRequest["data"];
-    const Value method = app.PaymentMethodData(request["payment_id"].toInt());
+    const Value method = app.PaymentMethodData(request["payment_id"].toId());
     const bool isByCard = method["name"].toString() == OnDevicePrinter::CARD_PAYMENT;
     if (const auto amount = isByCard ? cardAmount(request) : QString())
         sendPrintIntent(cardTerminalIntent(receipt, qr, *amount), PrintJob::Invoice);

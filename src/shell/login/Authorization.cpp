@@ -16,7 +16,7 @@ bool PINCheck(const QString &pin, const QStringList &permissions)
 
     const Value user = UserProvider::Login(pin);
     const auto isHeld = [&](const QString &name) {
-        return UserProvider::UserPermissions(user["user_id"].toInt(), name) > 0;
+        return UserProvider::UserPermissions(user["user_id"].toId(), name) > 0;
     };
     if (user.isRecord() && std::ranges::any_of(permissions, isHeld)) {
         AppVars::CurrentUser = user;

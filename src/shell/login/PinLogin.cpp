@@ -75,7 +75,7 @@ void PinLogin::restoreChoices()
 {
     if (const Value printer = AppMobileMaster::ReadData(StoreKey::Printer); printer.isRecord())
         m_app.printerSelected = printer.asRecord();
-    if (!UserProvider::UserPermissions(AppVars::CurrentUser["user_id"].toInt(),
+    if (!UserProvider::UserPermissions(AppVars::CurrentUser["user_id"].toId(),
                                        Permission::TABLE_take_over_user))
         UserFlags::set(UserFlag::ordersSelf, true);
     AppMobileMaster::SaveData(AppVars::ClientData);

@@ -8,7 +8,7 @@ namespace qor::UserProvider {
 namespace {
 
 /// The register writes these ids as texts; one sent as a number names nobody.
-bool lists(const Value &ids, int id)
+bool lists(const Value &ids, Id id)
 {
     return std::ranges::count(ids.items(), Value(QString::number(id))) > 0;
 }
@@ -26,7 +26,7 @@ Value Login(const QString &pin)
     return nullptr;
 }
 
-int UserPermissions(int user_id, const QString &function_name)
+int UserPermissions(Id user_id, const QString &function_name)
 {
     for (const Value &permission : QORRodod::instance().permissions) {
         if (looseEquals(permission["user_id"], user_id)
@@ -36,7 +36,7 @@ int UserPermissions(int user_id, const QString &function_name)
     return 0;
 }
 
-bool RainbowPaymentForUser(int user_id, int payment_method_id)
+bool RainbowPaymentForUser(Id user_id, Id payment_method_id)
 {
     return std::ranges::none_of(QORRodod::instance().rainbow, [&](const Value &restriction) {
         return lists(restriction["status_payment_method_ids"], payment_method_id)

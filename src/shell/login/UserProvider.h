@@ -20,9 +20,9 @@ namespace qor::UserProvider {
 Value Login(const QString &pin = {});
 
 /// The user's access type for the function, cut to a whole number; 0 when the user does not hold it.
-int UserPermissions(int user_id, const QString &function_name);
+int UserPermissions(Id user_id, const QString &function_name);
 
 /// Whether the user may take payments with the method.
-bool RainbowPaymentForUser(int user_id = 0, int payment_method_id = 0);
+bool RainbowPaymentForUser(Id user_id = 0, Id payment_method_id = 0);
 
 } // namespace qor::UserProvider

@@ -32,7 +32,7 @@ ArticleCommentProvider::ArticleCommentProvider(const Article &line)
 {
 }
 
-Values ArticleCommentProvider::GroupComments(int article_group_id)
+Values ArticleCommentProvider::GroupComments(Id article_group_id)
 {
     return commentsWhere(
         [&](const Value &comment) { return looseEquals(comment["article_group_id"], article_group_id); });

@@ -13,7 +13,7 @@ public:
     explicit ArticleCommentProvider(const Value &item = nullptr);
     explicit ArticleCommentProvider(const Article &line);
 
-    static Values GroupComments(int article_group_id = 0);
+    static Values GroupComments(Id article_group_id = 0);
 
     /// The comment records themselves, each once, in the register's order.
     Values ArticleComments;

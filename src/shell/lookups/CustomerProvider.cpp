@@ -19,12 +19,12 @@ Value copyOfCustomerWith(QLatin1StringView key, double wanted)
 
 } // namespace
 
-Value CustomerDetails(int customer_id, qint64 taxnum)
+Value CustomerDetails(Id customer_id, qint64 taxnum)
 {
     if (customer_id == 0)
         return nullptr;
     if (taxnum == NO_TAX_NUMBER)
-        return copyOfCustomerWith(QLatin1StringView("customer_id"), customer_id);
+        return copyOfCustomerWith(QLatin1StringView("customer_id"), static_cast<double>(customer_id));
     return copyOfCustomerWith(QLatin1StringView("customer_taxnum"), static_cast<double>(taxnum));
 }
 

@@ -29,8 +29,7 @@ Value ArticleTiles::articleAt(int row) const
 
 QString ArticleTiles::hitsOf(const Value &article) const
 {
-    return ordering::hitsBadge(
-        numbers::toText(m_app.CountArticleOrderMatches(article["article_id"].toInt())));
+    return ordering::hitsBadge(numbers::toText(m_app.CountArticleOrderMatches(article["article_id"].toId())));
 }
 
 } // namespace qor

@@ -24,7 +24,7 @@ const QString Unreachable = QStringLiteral("POS Server je nedostupan!");
 CustomerPopup::CustomerPopup(QORRodod &app)
     : Popup(app)
 {
-    if (const int id = app.OrderDetails.customer_id; id != 0)
+    if (const Id id = app.OrderDetails.customer_id; id != 0)
         m_attached = ordering::lastCustomerWith(app, "customer_id", id);
     if (hasCustomer())
         m_report = {

@@ -53,7 +53,7 @@ void GroupChoice::chooseGroup(int row)
 {
     if (const Value *group = m_groups.at(row)) {
         m_app.Vibrate(AppVars::SIGNAL_UP);
-        show(row, ordering::Catalogue::of(m_app).inGroup((*group)["article_group_id"].toInt()));
+        show(row, ordering::Catalogue::of(m_app).inGroup((*group)["article_group_id"]));
     }
 }
 

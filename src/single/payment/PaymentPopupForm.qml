@@ -32,7 +32,7 @@ PopupFrame {
 
             delegate: ArticleGroupSparkButton {
                 required property int index
-                required property int methodId
+                required property double methodId
                 required property string name
 
                 objectName: "payment:" + methodId

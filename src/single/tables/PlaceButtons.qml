@@ -42,7 +42,7 @@ Item {
                 ArticleGroupSparkButton {
                     id: place
 
-                    required property int placeId
+                    required property double placeId
                     required property string name
                     required property color tint
 

@@ -9,7 +9,7 @@ TableChoice::TableChoice(const Order &order)
     drop();
 }
 
-void TableChoice::pick(int position_id, const QString &name, const Value &row)
+void TableChoice::pick(Id position_id, const QString &name, const Value &row)
 {
     aim(position_id, name, row);
     m_picked = true;
@@ -30,7 +30,7 @@ void TableChoice::drop()
     m_picked = false;
 }
 
-void TableChoice::aim(int position_id, const QString &name, const Value &row)
+void TableChoice::aim(Id position_id, const QString &name, const Value &row)
 {
     m_target.position_id = position_id;
     m_target.name = name;

@@ -12,7 +12,7 @@ public:
     explicit TableChoice(const Order &order);
 
     /// `row` is the table's position record; a free table of the floor plan has none.
-    void pick(int position_id, const QString &name, const Value &row);
+    void pick(Id position_id, const QString &name, const Value &row);
     /// A typed name stands for a new position.
     void type(const QString &name);
     /// A stored order falls back to its own table; any other keeps only the name.
@@ -24,7 +24,7 @@ public:
     bool isPicked() const { return m_picked; }
 
 private:
-    void aim(int position_id, const QString &name, const Value &row);
+    void aim(Id position_id, const QString &name, const Value &row);
 
     const Order &m_order;
     ordering::SaveTarget m_target;

@@ -17,7 +17,7 @@ namespace {
 /// The palette entry of the first place.
 constexpr int firstPlaceColor = 5;
 
-const Value &findBy(const Values &records, QAnyStringView key, int id)
+const Value &findBy(const Values &records, QAnyStringView key, Id id)
 {
     const auto found =
         std::ranges::find_if(records, [&](const Value &record) { return looseEquals(record[key], id); });
@@ -49,7 +49,7 @@ void TablesPopup::listPlaces()
     std::vector<Place> places;
     for (const Value &place : m_app.places) {
         const unsigned color = ColorArray::getColorAt(firstPlaceColor + int(places.size()));
-        places.push_back({place["place_id"].toInt(), place["place_name"].toString(), rgb(color)});
+        places.push_back({place["place_id"].toId(), place["place_name"].toString(), rgb(color)});
     }
     m_places.setRows(std::move(places));
 }
@@ -77,10 +77,10 @@ const Value &TablesPopup::graphicalTable() const
     return findBy(m_app.graphicalTables.items(), "id", m_placeId);
 }
 
-void TablesPopup::choosePlace(int placeId)
+void TablesPopup::choosePlace(double placeId)
 {
     dropFocus();
-    m_placeId = placeId;
+    m_placeId = numbers::toId(placeId);
     m_choice.drop();
     loadRows(ordering::Overlay::Shown);
 }
@@ -118,7 +118,7 @@ void TablesPopup::renewChoice()
 {
     if (!m_choice.isPicked())
         return;
-    const int id = m_choice.target().position_id;
+    const Id id = m_choice.target().position_id;
     const Value row = id != 0 ? findBy(m_rows.rows(), "position_id", id) : m_choice.row();
     if (!pick(id, orderName(), row)) {
         m_choice.type({});
@@ -129,7 +129,7 @@ void TablesPopup::renewChoice()
 void TablesPopup::chooseRow(int index)
 {
     if (const Value *row = m_rows.at(index))
-        pick((*row)["position_id"].toInt(), (*row)["name"].toString(), *row);
+        pick((*row)["position_id"].toId(), (*row)["name"].toString(), *row);
     showChoice();
 }
 
@@ -150,7 +150,7 @@ void TablesPopup::chooseTable(int index)
 }
 
 /// What may not be saved onto leaves the choice as it was.
-bool TablesPopup::pick(int position_id, const QString &name, const Value &row)
+bool TablesPopup::pick(Id position_id, const QString &name, const Value &row)
 {
     if (SaveMode() && (m_rows.isPlaceholder(row) || !ordering::checkMaySaveOnto(row)))
         return false;

@@ -19,7 +19,7 @@ class TablesPopup : public qor::View {
     Q_PROPERTY(qor::ListModel *places READ places CONSTANT)
     Q_PROPERTY(qor::ListModel *rows READ rows CONSTANT)
     Q_PROPERTY(qor::FloorPlan *plan READ plan CONSTANT)
-    Q_PROPERTY(int placeId MEMBER m_placeId NOTIFY changed)
+    Q_PROPERTY(double placeId READ placeId NOTIFY changed)
     Q_PROPERTY(QColor placeColor READ placeColor NOTIFY changed)
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
     /// The rows could not be loaded; a place tap tries again.
@@ -33,7 +33,7 @@ class TablesPopup : public qor::View {
 
 public:
     enum class Mode { Save, Open };
-    static constexpr int AllPlaces = -1;
+    static constexpr Id AllPlaces = -1;
 
     TablesPopup(QORRodod &app, Mode mode);
 
@@ -41,6 +41,8 @@ public:
     ListModel *places() { return &m_places; }
     ListModel *rows() { return &m_rows; }
     FloorPlan *plan() { return &m_plan; }
+    /// A number in QML, which holds any id whole.
+    double placeId() const { return static_cast<double>(m_placeId); }
     /// Transparent while no place is chosen.
     QColor placeColor() const;
     /// A name is typed only for a save, and not where a table of the plan gives it.
@@ -53,7 +55,7 @@ public:
     /// Of the save or the open button.
     QString caption() const;
 
-    Q_INVOKABLE void choosePlace(int placeId);
+    Q_INVOKABLE void choosePlace(double placeId);
     Q_INVOKABLE void chooseRow(int index);
     Q_INVOKABLE void chooseTable(int index);
     Q_INVOKABLE void typeName(const QString &name);
@@ -69,7 +71,7 @@ signals:
 
 private:
     struct Place {
-        int id;
+        Id id;
         QString name;
         QColor color;
     };
@@ -84,12 +86,12 @@ private:
     const Value &graphicalTable() const;
     bool hasPlan() const { return graphicalTable().isRecord(); }
     bool hasRows() const { return !m_loading && !m_failed; }
-    bool pick(int position_id, const QString &name, const Value &row);
+    bool pick(Id position_id, const QString &name, const Value &row);
     void renewChoice();
     void showChoice();
 
     const Mode m_mode;
-    int m_placeId = AllPlaces;
+    Id m_placeId = AllPlaces;
     bool m_loading = true;
     bool m_failed = false;
     RowModel<Place> m_places{{"placeId", &Place::id}, {"name", &Place::name}, {"tint", &Place::color}};

@@ -39,7 +39,7 @@ void ClientsView::refresh()
 
 bool ClientsView::isChosen(const Value &customer) const
 {
-    return hasCustomer() && customer["customer_id"].toInt() == m_order.customerId();
+    return hasCustomer() && customer["customer_id"].toId() == m_order.customerId();
 }
 
 void ClientsView::pick(int row)

@@ -85,7 +85,7 @@ void OrdersView::view(int row)
 {
     // Also the row that typing has selected: it is the very order that the waiter searched for.
     const auto position = m_rows.position(row);
-    if (position && (*position)["invoice_id"].toInt() != 0)
+    if (position && (*position)["invoice_id"].toId() != 0)
         push<RemoteOrderDetailView>(*position);
 }
 

@@ -25,7 +25,7 @@ void RemoteOrderDetailView::activate()
 {
     logShown();
     m_app.ToggleTabs(this, false);
-    if (m_position["user_id"].toInt() != 0)
+    if (m_position["user_id"].toId() != 0)
         m_waiting = ordering::loadLines(m_app, m_position, [this](const Lines &lines) { showLines(lines); });
 }
 
@@ -80,7 +80,7 @@ void RemoteOrderDetailView::pay(int menuIndex)
 {
     const ordering::PaymentMethod *method = m_payments.method(menuIndex);
     if (!method || !checkLinesCame()
-        || !ordering::checkReadyToPay(m_app, *method, m_position["customer_id"].toInt()))
+        || !ordering::checkReadyToPay(m_app, *method, m_position["customer_id"].toId()))
         return;
     m_spentPayments.append(menuIndex);
     emit changed();

@@ -2,6 +2,7 @@
 
 #include "../ModelTest.h"
 #include "model/order/Order.h"
+#include "platform/amf3/Amf3.h"
 
 #include <QRegularExpression>
 
@@ -94,6 +95,20 @@ TEST_F(OrderLines, AreMadeFromArticleRecordsAndRegisterRows)
          {{"comment", "<5 min\n"}, {"text", "B&B"}, {"htmlText", "<b>B&amp;B</b>\n<i>&lt;5 min </i>"}}},
         {coffee({{"comment", 812}, {"article_type", 7}}), {{"comment", "812"}}},
     });
+}
+
+TEST_F(OrderLines, KeepTheRegistersIdsWholeAndWriteSmallOnesAsBefore)
+{
+    const Article line = Article::makeArticle(coffee({{"article_id", 4294967297.0},
+                                                      {"invoice_article_id", "4294967298"},
+                                                      {"walk_id", 9007199254740992.0}}));
+    EXPECT_EQ(line.article_id, 4294967297LL);
+    EXPECT_EQ(line.quantity_bon, 4294967298LL) << "a stored line is ticketed";
+    EXPECT_EQ(line.walk_id, 9007199254740992LL);
+
+    // An id that fits 29 bits stays an AMF3 integer; a larger one goes as the double that the register sent.
+    EXPECT_EQ(amf3::encode(line.toRecord()["article_id"]).toHex(), "0541f0000000100000");
+    EXPECT_EQ(amf3::encode(Article::makeArticle(coffee()).toRecord()["article_id"]).toHex(), "0404");
 }
 
 TEST_F(OrderLines, TimeIsBilledByStartedBlocks)

@@ -7,17 +7,17 @@ namespace qor::standin {
 /// What the kitchen was told by one request.
 struct Ticket {
     QString table;
-    int userId = 0;
+    Id userId = 0;
     /// The entries of articles_changed as they were sent, without those whose qty is 0.
     Values lines;
 };
 
 struct Invoice {
     int number = 0;
-    int orderId = 0; ///< The stored order that was paid, wholly or in part; 0 for a local one.
-    int userId = 0;
-    int customerId = 0;
-    int paymentId = 0;
+    Id orderId = 0; ///< The stored order that was paid, wholly or in part; 0 for a local one.
+    Id userId = 0;
+    Id customerId = 0;
+    Id paymentId = 0;
     double amount = 0; ///< The request's price_f, to the cent.
     Values lines; ///< The request's articles as they were sent.
     QString receipt;
@@ -26,10 +26,10 @@ struct Invoice {
 
 /// What a kitchen station needs in order to tell the waiter that an order is ready.
 struct SavedOrder {
-    int invoiceId = 0;
+    Id invoiceId = 0;
     QString table;
     QString deviceId; ///< The terminal that saved it.
-    int userId = 0;
+    Id userId = 0;
     QString userName;
     Values lines; ///< Those of its kitchen ticket; none when nothing changed.
 };

@@ -52,11 +52,11 @@ Value storeCustomer(Venue &venue, const Value &customer)
     if (!customer["customer_name"].toBoolean())
         return {};
 
-    int lastId = 0;
+    Id lastId = 0;
     for (const Value &known : venue.clients) {
         if (looseEquals(known["customer_taxnum"], customer["customer_taxnum"]))
             return known;
-        lastId = std::max(lastId, known["customer_id"].toInt());
+        lastId = std::max(lastId, known["customer_id"].toId());
     }
     const Record stored =
         merged(customer.asRecord(),
@@ -104,12 +104,12 @@ Record Till::refusal(const QString &type, int code)
     return {{"error", code}, {"payload", List()}};
 }
 
-double Till::kitchenQuantity(int articleId) const
+double Till::kitchenQuantity(Id articleId) const
 {
     double sum = 0;
     for (const Ticket &ticket : m_tickets) {
         for (const Value &line : ticket.lines)
-            sum += line["article_id"].toInt() == articleId ? amountIn(line["qty"]) : 0;
+            sum += line["article_id"].toId() == articleId ? amountIn(line["qty"]) : 0;
     }
     return sum;
 }
@@ -122,7 +122,7 @@ void Till::show(const QString &text) const
 
 Record Till::login(const Value &data)
 {
-    const Record user = m_venue.user(data["user_id"].toInt());
+    const Record user = m_venue.user(data["user_id"].toId());
     if (user.size() == 0 || user["work_time"] == Value(false))
         return refusal(LoginUser, 1);
 

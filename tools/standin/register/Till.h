@@ -24,7 +24,7 @@ public:
     std::vector<Invoice> &invoices() { return m_invoices; }
     std::vector<Ticket> &tickets() { return m_tickets; }
     /// How many of an article the kitchen has been told to make, less those cancelled.
-    double kitchenQuantity(int articleId) const;
+    double kitchenQuantity(Id articleId) const;
 
     void setConsole(Console console) { m_console = std::move(console); }
     /// Without history no requests, tickets or invoices pile up, which a memory measurement needs.
@@ -51,7 +51,7 @@ private:
 
     Record positionRecord(const StoredOrder &order) const;
     Ticket sendToKitchen(const QString &table, const Value &data);
-    Invoice writeInvoice(int orderId, const Value &data);
+    Invoice writeInvoice(Id orderId, const Value &data);
 
     Venue m_venue;
     std::vector<Invoice> m_invoices;

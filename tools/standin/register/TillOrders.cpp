@@ -29,13 +29,13 @@ bool isVisibleTo(const StoredOrder &order, const Value &userId)
 
 /// The stored order that a request's lines come from; 0 for none. The lines know best, because picking
 /// another table on the terminal overwrites the id in the header.
-int sourceOf(const Value &data)
+Id sourceOf(const Value &data)
 {
     for (const Value &line : data["articles"].items()) {
-        if (line["invoice_id"].toInt() > 0)
-            return line["invoice_id"].toInt();
+        if (line["invoice_id"].toId() > 0)
+            return line["invoice_id"].toId();
     }
-    return data["position"]["isLocalOrder"].toBoolean() ? 0 : data["position"]["invoice_id"].toInt();
+    return data["position"]["isLocalOrder"].toBoolean() ? 0 : data["position"]["invoice_id"].toId();
 }
 
 /// Whether the request brings lines of an order that has been paid or cancelled since. Add-ons do not count:
@@ -44,20 +44,20 @@ bool isStale(Venue &venue, const Value &data)
 {
     return !venue.order(sourceOf(data))
            && std::ranges::any_of(data["articles"].items(), [](const Value &line) {
-                  return line["invoice_article_id"].toInt() > 0 && !isSubLine(line);
+                  return line["invoice_article_id"].toId() > 0 && !isSubLine(line);
               });
 }
 
 /// Where a save goes: the chosen order, the chosen position, whatever bears the typed name, or a new
 /// position.
-int destinationOf(Venue &venue, const Value &data, const StoredOrder *source)
+Id destinationOf(Venue &venue, const Value &data, const StoredOrder *source)
 {
     const QString name = data["position"]["name"].toString();
-    const StoredOrder *chosen = venue.order(data["position"]["selected_invoice_id"].toInt());
+    const StoredOrder *chosen = venue.order(data["position"]["selected_invoice_id"].toId());
     if (chosen && chosen != source)
         return chosen->positionId;
-    if (data["position_id"].toInt() > 0)
-        return data["position_id"].toInt();
+    if (data["position_id"].toId() > 0)
+        return data["position_id"].toId();
     if (source && source->name == name)
         return source->positionId;
 
@@ -67,7 +67,7 @@ int destinationOf(Venue &venue, const Value &data, const StoredOrder *source)
 
 /// The order as it will stand on the position: the one that is there, or the source without its rows, or a
 /// new one.
-StoredOrder orderFor(Venue &venue, int positionId, const StoredOrder *source, const Value &data)
+StoredOrder orderFor(Venue &venue, Id positionId, const StoredOrder *source, const Value &data)
 {
     if (const StoredOrder *standing = venue.orderOn(positionId); standing && standing != source)
         return *standing;
@@ -76,7 +76,7 @@ StoredOrder orderFor(Venue &venue, int positionId, const StoredOrder *source, co
     return {.invoiceId = source ? source->invoiceId : venue.nextInvoiceId++,
             .positionId = positionId,
             .name = table ? table->name : data["position"]["name"].toString(),
-            .userId = data["user_id"].toInt(),
+            .userId = data["user_id"].toId(),
             .timestamp = source ? source->timestamp : timestampOf(Clock::current().now()),
             .localName = data["position"]["loc_name"].toString(),
             .localTimestamp = data["position"]["loc_timestamp"].toString()};
@@ -152,13 +152,13 @@ Record Till::listOrders(const Value &data)
 
 Record Till::listRows(const Value &data)
 {
-    const StoredOrder *order = m_venue.order(data["invoice_id"].toInt());
+    const StoredOrder *order = m_venue.order(data["invoice_id"].toId());
     return {{"payload", order ? List(order->rows) : List()}};
 }
 
 Record Till::open(const Value &data)
 {
-    const StoredOrder *order = m_venue.order(data["invoice_id"].toInt());
+    const StoredOrder *order = m_venue.order(data["invoice_id"].toId());
     return order && isVisibleTo(*order, data["user_id"])
                ? done()
                : refusal(QORProtocol::OpenPosition, ChangedMeanwhile);
@@ -171,8 +171,8 @@ Record Till::save(const Value &data)
 
     const StoredOrder *source = m_venue.order(sourceOf(data));
     StoredOrder order = orderFor(m_venue, destinationOf(m_venue, data, source), source, data);
-    if (data["customer_id"].toInt() > 0)
-        order.customerId = data["customer_id"].toInt();
+    if (data["customer_id"].toId() > 0)
+        order.customerId = data["customer_id"].toId();
     appendLines(m_venue, order, data["articles"].items());
     if (source && source->invoiceId != order.invoiceId)
         m_venue.removeOrder(source->invoiceId);
@@ -190,7 +190,7 @@ Record Till::save(const Value &data)
 
 Record Till::cancel(const Value &data)
 {
-    const int invoiceId = data["invoice_id"].toInt();
+    const Id invoiceId = data["invoice_id"].toId();
     if (invoiceId > 0 && !m_venue.order(invoiceId))
         return refusal(QORProtocol::CancelPosition, ChangedMeanwhile);
 
@@ -218,7 +218,7 @@ Record Till::pay(const Value &data)
 
 Ticket Till::sendToKitchen(const QString &table, const Value &data)
 {
-    Ticket ticket{table, data["user_id"].toInt(), data["articles_changed"].items()};
+    Ticket ticket{table, data["user_id"].toId(), data["articles_changed"].items()};
     std::erase_if(ticket.lines, [](const Value &line) { return amountIn(line["qty"]) == 0; });
     if (ticket.lines.empty())
         return ticket;
@@ -229,13 +229,13 @@ Ticket Till::sendToKitchen(const QString &table, const Value &data)
     return ticket;
 }
 
-Invoice Till::writeInvoice(int orderId, const Value &data)
+Invoice Till::writeInvoice(Id orderId, const Value &data)
 {
     Invoice invoice{.number = ++m_invoiceCount,
                     .orderId = orderId,
-                    .userId = data["user_id"].toInt(),
-                    .customerId = data["customer_id"].toInt(),
-                    .paymentId = data["payment_id"].toInt(),
+                    .userId = data["user_id"].toId(),
+                    .customerId = data["customer_id"].toId(),
+                    .paymentId = data["payment_id"].toId(),
                     .amount = numbers::roundFixed(amountIn(data["price_f"]), 2),
                     .lines = data["articles"].items()};
     invoice.receipt = receiptText(m_venue, invoice);

@@ -107,13 +107,13 @@ void addCourses(Venue &venue)
 
 } // namespace
 
-Record addArticle(Venue &venue, const Group &group, int id, const QString &name, double price)
+Record addArticle(Venue &venue, const Group &group, Id id, const QString &name, double price)
 {
     static const Record food{{"article_tax_id", 2}, {"tax_desc", "9.5 %"}, {"order_printer_id", 2}};
     const Record article = merged(group.isFood ? merged(blankArticle(), food) : blankArticle(),
                                   {{"article_id", id},
                                    {"article_name", name},
-                                   {"article_ean", QString::asprintf("383%09d0", id)},
+                                   {"article_ean", QString::asprintf("383%09lld0", id)},
                                    {"article_group_id", group.id},
                                    {"article_group_name", group.name},
                                    {"color", group.color},
@@ -133,7 +133,7 @@ void addGroup(Venue &venue, const Group &group, int articleCount)
                                 {"article_ordinary_num", articleCount}});
 }
 
-void addLink(Venue &venue, int articleId, const Record &extra)
+void addLink(Venue &venue, Id articleId, const Record &extra)
 {
     static const Record blank{{"a2a_article_id", 0},
                               {"article_id", 0},
@@ -144,14 +144,13 @@ void addLink(Venue &venue, int articleId, const Record &extra)
                                                       extra["article_type"], extra["price_bruto"]}));
 }
 
-void addComment(Venue &venue, const QString &text, int articleId, int groupId)
+void addComment(Venue &venue, const QString &text, Id articleId, Id groupId)
 {
     venue.comments.addItem(
         Record{{"article_comment", text}, {"article_id", articleId}, {"article_group_id", groupId}});
 }
 
-Record addCustomer(Venue &venue, int id, const QString &name, const QString &taxNumber,
-                   const QString &address)
+Record addCustomer(Venue &venue, Id id, const QString &name, const QString &taxNumber, const QString &address)
 {
     static const Record blank{
         {"customer_id", 0},         {"customer_name", ""},        {"customer_taxnum", ""},
@@ -165,9 +164,9 @@ Record addCustomer(Venue &venue, int id, const QString &name, const QString &tax
     return customer;
 }
 
-void setMostUsed(Venue &venue, const std::vector<int> &articleIds)
+void setMostUsed(Venue &venue, const std::vector<Id> &articleIds)
 {
-    for (const int id : articleIds)
+    for (const Id id : articleIds)
         venue.articlesTop.addItem(venue.article(id));
     venue.settings.addItem(Record{{"keyword", "POS_most_used_num"},
                                   {"value", QString::number(articleIds.size())},

@@ -96,7 +96,7 @@ const std::vector<Section> &menu()
 void addSection(Venue &venue, const Section &section)
 {
     const Group &group = section.group;
-    const int firstId = group.id * 100 + 1;
+    const Id firstId = group.id * 100 + 1;
     int count = 0;
     for (const Dish &dish : section.dishes)
         addArticle(venue, group, firstId + count++, dish.name, dish.price).set("haha_name", dish.nickname);

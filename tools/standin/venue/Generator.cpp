@@ -48,7 +48,7 @@ void addArticles(Venue &venue, const VenueSize &size)
         addGroup(venue, group, count);
         addComment(venue, "To share", 0, id);
     }
-    std::vector<int> mostUsed;
+    std::vector<Id> mostUsed;
     for (int id = 1; id <= std::min(MostUsedCount, size.articles); ++id)
         mostUsed.push_back(id);
     setMostUsed(venue, mostUsed);

@@ -12,14 +12,14 @@ enum class Shape { Square, Round, Billiards };
 
 /// A table where it stands on the floor plan.
 struct Seat {
-    int positionId = 0;
+    Id positionId = 0;
     QString name;
     QRect area;
     Shape shape = Shape::Square;
 };
 
 struct Room {
-    int placeId = 0;
+    Id placeId = 0;
     QString name;
     bool isOutdoors = false;
     std::vector<Seat> seats;

@@ -70,11 +70,11 @@ void identify(Venue &venue, const StoredOrder &order, Record &row)
     if (needs("invoice_article_id"))
         row.set("invoice_article_id", venue.nextRowId++);
 
-    const int id = row["invoice_article_id"].toInt();
+    const Id id = row["invoice_article_id"].toId();
     if (needs("article_xid"))
-        row.set("article_xid", QString::asprintf("%016X", id));
+        row.set("article_xid", QString::asprintf("%016llX", id));
     if (needs("article_position_uid"))
-        row.set("article_position_uid", QString::asprintf("00000000-0000-4000-8000-%012X", id));
+        row.set("article_position_uid", QString::asprintf("00000000-0000-4000-8000-%012llX", id));
 }
 
 Record appendRow(Venue &venue, StoredOrder &order, const Value &line)
@@ -103,7 +103,7 @@ Record appendRow(Venue &venue, StoredOrder &order, const Value &line)
 /// An add-on counts once for its line, whatever the line's quantity and discount.
 Record subLineFor(const Venue &venue, const Value &extra, const Record &parent)
 {
-    const Record line = merged(venue.article(extra["article_id"].toInt()), extra.asRecord());
+    const Record line = merged(venue.article(extra["article_id"].toId()), extra.asRecord());
     const bool isPaid = line["article_type"].toInt() == ArticleType::PaidAddon;
     return merged(line, {{"qty", 1},
                          {"priced", isPaid ? amountIn(line["price_bruto"]) : 0.0},

@@ -11,15 +11,15 @@
 namespace qor::standin {
 namespace {
 
-Record recordWith(const List &list, QAnyStringView key, int id)
+Record recordWith(const List &list, QAnyStringView key, Id id)
 {
     const auto found =
-        std::ranges::find(list.source(), id, [&](const Value &row) { return row[key].toInt(); });
+        std::ranges::find(list.source(), id, [&](const Value &row) { return row[key].toId(); });
     return found == list.source().end() ? Record() : found->asRecord();
 }
 
 template <typename Items, typename Member>
-auto *itemWith(Items &items, Member member, int id)
+auto *itemWith(Items &items, Member member, Id id)
 {
     const auto found = std::ranges::find(items, id, member);
     return found == items.end() ? nullptr : &*found;
@@ -45,7 +45,7 @@ Record lineFor(const Venue &venue, const NewLine &wanted, const QString &timesta
                                    {"timestamp", timestamp},
                                    {"paid_addons", Array()},
                                    {"free_addons", Array()}});
-    for (const int extra : wanted.extras)
+    for (const Id extra : wanted.extras)
         addExtra(line, venue.article(extra));
     return line;
 }
@@ -60,11 +60,11 @@ double StoredOrder::total() const
     return numbers::roundFixed(sum, 2);
 }
 
-double StoredOrder::quantityOf(int articleId) const
+double StoredOrder::quantityOf(Id articleId) const
 {
     double sum = 0;
     for (const Value &row : rows)
-        sum += row["article_id"].toInt() == articleId ? row["quantity"].toNumber() : 0;
+        sum += row["article_id"].toId() == articleId ? row["quantity"].toNumber() : 0;
     return sum;
 }
 
@@ -73,57 +73,57 @@ QString StoredOrder::title() const
     return name == AppVars::SafeString ? localName : name;
 }
 
-Record Venue::article(int articleId) const
+Record Venue::article(Id articleId) const
 {
     return recordWith(articles, "article_id", articleId);
 }
 
-Record Venue::user(int userId) const
+Record Venue::user(Id userId) const
 {
     return recordWith(users, "user_id", userId);
 }
 
-Record Venue::customer(int customerId) const
+Record Venue::customer(Id customerId) const
 {
     return recordWith(clients, "customer_id", customerId);
 }
 
-Record Venue::payment(int paymentMethodId) const
+Record Venue::payment(Id paymentMethodId) const
 {
     return recordWith(payments, "payment_method_id", paymentMethodId);
 }
 
-const Table *Venue::table(int positionId) const
+const Table *Venue::table(Id positionId) const
 {
     return itemWith(tables, &Table::positionId, positionId);
 }
 
-StoredOrder *Venue::order(int invoiceId)
+StoredOrder *Venue::order(Id invoiceId)
 {
     return itemWith(orders, &StoredOrder::invoiceId, invoiceId);
 }
 
-StoredOrder *Venue::orderOn(int positionId)
+StoredOrder *Venue::orderOn(Id positionId)
 {
     return itemWith(orders, &StoredOrder::positionId, positionId);
 }
 
-void Venue::removeOrder(int invoiceId)
+void Venue::removeOrder(Id invoiceId)
 {
     std::erase_if(orders, [&](const StoredOrder &order) { return order.invoiceId == invoiceId; });
 }
 
-void Venue::setPermission(int userId, const QString &function, double accessType)
+void Venue::setPermission(Id userId, const QString &function, double accessType)
 {
     Values kept = permissions.source();
     std::erase_if(kept, [&](const Value &permission) {
-        return permission["user_id"].toInt() == userId && permission["function_name"].toString() == function;
+        return permission["user_id"].toId() == userId && permission["function_name"].toString() == function;
     });
     kept.emplace_back(Record{{"user_id", userId}, {"function_name", function}, {"access_type", accessType}});
     permissions.assign(std::move(kept));
 }
 
-int placeOrder(Venue &venue, const NewOrder &wanted)
+Id placeOrder(Venue &venue, const NewOrder &wanted)
 {
     const Table *table = venue.table(wanted.tableId);
     StoredOrder order{.invoiceId = venue.nextInvoiceId++,

@@ -5,18 +5,18 @@
 namespace qor::standin {
 
 struct Table {
-    int positionId = 0;
-    int placeId = 0;
+    Id positionId = 0;
+    Id placeId = 0;
     QString name; ///< With its room, as the terminal is told: "T1 [Terrace]".
 };
 
 /// An open order that the register holds.
 struct StoredOrder {
-    int invoiceId = 0;
-    int positionId = 0; ///< A table's, or one made up for an order that was saved under a name.
+    Id invoiceId = 0;
+    Id positionId = 0; ///< A table's, or one made up for an order that was saved under a name.
     QString name;
-    int userId = 0;
-    int customerId = 0;
+    Id userId = 0;
+    Id customerId = 0;
     QString timestamp;
     QString localName;
     QString localTimestamp;
@@ -26,7 +26,7 @@ struct StoredOrder {
 
     /// The sum of the rows, time-billed ones counted up to now.
     double total() const;
-    double quantityOf(int articleId) const;
+    double quantityOf(Id articleId) const;
     /// Its name, or the one that the terminal showed where it was saved without any.
     QString title() const;
 };
@@ -57,44 +57,44 @@ struct Venue {
     std::vector<Table> tables;
     std::vector<StoredOrder> orders;
 
-    int nextInvoiceId = 801;
-    int nextRowId = 5001;
-    int nextPositionId = 100001;
+    Id nextInvoiceId = 801;
+    Id nextRowId = 5001;
+    Id nextPositionId = 100001;
 
     /// Each gives the list's own record, so that it can be changed in place; an empty one for an unknown id.
-    Record article(int articleId) const;
-    Record user(int userId) const;
-    Record customer(int customerId) const;
-    Record payment(int paymentMethodId) const;
+    Record article(Id articleId) const;
+    Record user(Id userId) const;
+    Record customer(Id customerId) const;
+    Record payment(Id paymentMethodId) const;
 
     /// Each gives null where there is none. The pointer lasts until an order is added or removed.
-    const Table *table(int positionId) const;
-    StoredOrder *order(int invoiceId);
-    StoredOrder *orderOn(int positionId);
+    const Table *table(Id positionId) const;
+    StoredOrder *order(Id invoiceId);
+    StoredOrder *orderOn(Id positionId);
 
-    void removeOrder(int invoiceId);
-    void setPermission(int userId, const QString &function, double accessType);
+    void removeOrder(Id invoiceId);
+    void setPermission(Id userId, const QString &function, double accessType);
 };
 
 /// A line of an order that is rung up at the register itself.
 struct NewLine {
-    int articleId = 0;
+    Id articleId = 0;
     double quantity = 1;
-    std::vector<int> extras; ///< The article ids of its add-ons and its modifier.
+    std::vector<Id> extras; ///< The article ids of its add-ons and its modifier.
     QString comment;
     double discount = 0;
 };
 
 struct NewOrder {
-    int tableId = 0;
-    int userId = 0;
+    Id tableId = 0;
+    Id userId = 0;
     std::vector<NewLine> lines;
-    int customerId = 0;
+    Id customerId = 0;
     int minutesAgo = 0;
     QString name; ///< For an order without a table.
 };
 
 /// Rings an order up at the register, without a kitchen ticket, and gives its invoice id.
-int placeOrder(Venue &venue, const NewOrder &order);
+Id placeOrder(Venue &venue, const NewOrder &order);
 
 } // namespace qor::standin
