@@ -63,14 +63,15 @@ class LinuxDeviceTest : public testing::Test {
 protected:
     ~LinuxDeviceTest() override { Configuration::current() = {}; }
 
+    /// Lets go of the intent as the terminal does with a receipt, which must report back all the same.
     Status sendIntent(const QStringList &command, const QString &uri = "intent:x")
     {
         Configuration::current().intentCommand = command;
-        std::optional<Status> outcome;
-        const Subscription waiting = device.sendIntent(uri, [&](const Status &status) { outcome = status; });
-        EXPECT_FALSE(outcome) << "never before the call has returned";
-        EXPECT_TRUE(eventually([&] { return outcome.has_value(); }));
-        return outcome.value();
+        const auto outcome = std::make_shared<std::optional<Status>>();
+        device.sendIntent(uri, [outcome](const Status &status) { *outcome = status; }).detach();
+        EXPECT_FALSE(*outcome) << "never before the call has returned";
+        EXPECT_TRUE(eventually([&] { return outcome->has_value(); }));
+        return outcome->value_or(Status());
     }
 
     CameraResult takePicture(const QStringList &command)
@@ -99,6 +100,9 @@ TEST_F(LinuxDeviceTest, AnIntentThatIsNotHandedOverSaysWhy)
     EXPECT_TRUE(sendIntent({"/no/such/program"}).error().contains("did not start"));
     EXPECT_EQ(sendIntent(script("exit 3")).error(), "sh ended with exit code 3");
     EXPECT_EQ(sendIntent(script("kill -9 $$")).error(), "sh crashed");
+    // Linux takes no single argument of more than 128 KiB.
+    EXPECT_TRUE(sendIntent({"true"}, QString(200'000, u'x')).error().contains("did not start"));
+    EXPECT_TRUE(sendIntent({"true"}));
 }
 
 TEST_F(LinuxDeviceTest, AnIntentGoesOutEvenWhenNobodyWaitsForIt)

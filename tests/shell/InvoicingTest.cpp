@@ -1,4 +1,6 @@
 #include "fixtures/TerminalTest.h"
+#include "platform/config/Configuration.h"
+#include "platform/device/linux/LinuxDevice.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
@@ -17,9 +19,9 @@ protected:
 
     void choose(const QString &printer) { app.printerSelected = Record{{"queue_name", printer}}; }
 
-    static Record invoiced()
+    static Record invoiced(const QString &receipt = "Espresso\n")
     {
-        const Record invoice{{"invoice_str", "Espresso\n"}, {"invoice_qr", "QR"}};
+        const Record invoice{{"invoice_str", receipt}, {"invoice_qr", "QR"}};
         return {{"invoice_device", "Till 1"}, {"invoice_obj", Record{{"invoice_obj", invoice}}}};
     }
 
@@ -147,6 +149,30 @@ TEST_F(Invoicing, TheWaiterIsToldWhenAnInvoicedOrderWasNotPrintedOrCharged)
     app.SUNMI_print("Test");
     expectAlert("test_print_failed");
     EXPECT_EQ(log().count("no such program"), 2);
+}
+
+TEST_F(Invoicing, APrintingCommandThatFailsIsLoggedAndTheWaiterToldThatNothingWasCharged)
+{
+    LinuxDevice machine;
+    device.intentsGoTo = &machine;
+    choose(PAXA920);
+    const struct {
+        QStringList command;
+        QString receipt;
+        QString logged;
+    } cases[] = {
+        {{"/no/such/printing-app"}, "Espresso\n", "/no/such/printing-app did not start"},
+        {{"sh", "-c", "exit 3"}, "Espresso\n", "sh ended with exit code 3"},
+        {{"sh", "-c", "kill -9 $$"}, "Espresso\n", "sh crashed"},
+        // Linux takes no single argument of more than 128 KiB.
+        {{"true"}, QString(120'000, u'x'), "true did not start"},
+    };
+    for (const auto &[command, receipt, logged] : cases) {
+        Configuration::current().intentCommand = command;
+        EXPECT_EQ(pay(invoiced(receipt), demo::payment::Card)["invoice_error"].toInt(), 0);
+        expectAlert("invoice_not_printed");
+        EXPECT_TRUE(log().contains("ERROR: Not printed on this device: " + logged)) << logged.toStdString();
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@ void FakeDevice::vibrate(const QList<int> &pattern, int repeat)
 Subscription FakeDevice::sendIntent(const QString &uri, IntentHandler handler)
 {
     intents.append(uri);
+    if (intentsGoTo)
+        return intentsGoTo->sendIntent(uri, std::move(handler));
     return Clock::nextFrame(std::bind_front(std::move(handler), intentOutcome));
 }
 

@@ -27,6 +27,7 @@ public:
     // How it answers.
     bool hasVibration = true;
     Status intentOutcome; ///< Told at the next frame.
+    Device *intentsGoTo = nullptr; ///< Carries the intents out in its place, such as the machine itself.
     std::optional<CameraResult> cameraAnswer; ///< Told at once; without one, finishCapture tells.
     std::optional<QString> chosenPath; ///< Told at the next frame; nothing is a cancel.
     IconPlace place = IconPlace::None;

@@ -1,7 +1,5 @@
 #include "platform/device/linux/Command.h"
 
-#include "platform/events/Signal.h"
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
@@ -9,11 +7,15 @@
 namespace qor {
 namespace {
 
-/// Deletes itself when its program has ended.
+/// Deletes itself when its program has ended. It holds the handler, so that a caller who lets go of the
+/// subscription without ending it is still told.
 class RunningCommand final : public QProcess {
 public:
-    explicit RunningCommand(const QStringList &command)
+    using Handler = std::function<void(const CommandOutcome &)>;
+
+    RunningCommand(const QStringList &command, Handler handler)
         : QProcess(QCoreApplication::instance())
+        , m_handler(std::move(handler))
     {
         setProcessChannelMode(ForwardedChannels);
         setStandardInputFile(nullDevice());
@@ -25,7 +27,7 @@ public:
     /// The app is ending. A receipt that is being printed or a card being charged must not end with it.
     ~RunningCommand() override { setProcessState(NotRunning); }
 
-    Signal<const CommandOutcome &> ended;
+    void forget() { m_handler = nullptr; }
 
 private:
     void onError(ProcessError error)
@@ -47,8 +49,11 @@ private:
     void end(const CommandOutcome &outcome)
     {
         deleteLater();
-        ended.raise(outcome);
+        if (const Handler handler = std::exchange(m_handler, nullptr))
+            handler(outcome);
     }
+
+    Handler m_handler;
 };
 
 } // namespace
@@ -56,11 +61,12 @@ private:
 Subscription runCommand(const QStringList &command, WhenDropped whenDropped,
                         std::function<void(const CommandOutcome &)> handler)
 {
-    const QPointer process(new RunningCommand(command));
-    const auto listening = std::make_shared<Subscription>(process->ended.connect(std::move(handler)));
-    return Subscription([process, listening, whenDropped] {
-        listening->cancel();
-        if (process && whenDropped == WhenDropped::Stop)
+    const QPointer process(new RunningCommand(command, std::move(handler)));
+    return Subscription([process, whenDropped] {
+        if (!process)
+            return;
+        process->forget();
+        if (whenDropped == WhenDropped::Stop)
             process->terminate();
     });
 }

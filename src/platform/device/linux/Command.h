@@ -18,7 +18,8 @@ struct CommandOutcome {
 /// What becomes of a running program when its subscription ends.
 enum class WhenDropped { RunOn, Stop };
 
-/// Calls the handler once the program has ended, and never before this has returned.
+/// Calls the handler once the program has ended, and never before this has returned. A subscription that is
+/// detached leaves the handler armed until then.
 Subscription runCommand(const QStringList &command, WhenDropped whenDropped,
                         std::function<void(const CommandOutcome &)> handler);
 
