@@ -1,4 +1,6 @@
 #include "fixtures/TerminalTest.h"
+#include "services/peers/GroupMessages.h"
+#include "services/peers/LocalNet.h"
 #include "services/peers/LocalNetEvent.h"
 #include "standin/kitchen/Kitchen.h"
 
@@ -64,6 +66,45 @@ TEST_F(FinishedOrderTest, OnlyWhatIsForThisDeviceAndWaiterIsTaken)
                               "kitchen",
                               {{"message", "Other"}, {"payload", envelope["payload"]}}});
     EXPECT_EQ(app.Messages.size(), 2);
+}
+
+/// A kitchen station that has not heard the acknowledgement, and says the same again.
+TEST_F(FinishedOrderTest, ARepeatIsAcknowledgedAgainOnceASecondAndNotKeptAgain)
+{
+    PeerGroup station;
+    ASSERT_TRUE(station.join(GroupMessages::groupName(demo::VenueId), PeerNetwork::configured()));
+    QStringList acknowledged;
+    const Subscription hearing = station.noticed.connect([&](const GroupNotice &notice) {
+        if (notice.envelope["message"] == Value(GroupMessages::Accepted))
+            acknowledged.append(notice.envelope["payload"]["id"].toString());
+    });
+    logInAsWaiter();
+    ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 2; })) << "the terminal and the kitchen";
+
+    const auto finished = [&](const QString &id, int user) {
+        return Record{{"id", id},
+                      {"message", GroupMessages::OrderFinished},
+                      {"payload", Record{{"app_uid", terminal}, {"user_id", user}}}};
+    };
+    // Each burst ends in a message of its own, so that its acknowledgement shows the burst has been heard.
+    const auto say = [&](const QList<Record> &envelopes, const QString &last) {
+        for (const Record &envelope : envelopes + QList{finished(last, waiter)})
+            station.sendToAllNeighbours(envelope);
+        ASSERT_TRUE(eventually([&] { return acknowledged.contains(last); }));
+        settle();
+    };
+    const Record mine = finished("mine", waiter);
+    const Record managers = finished("managers", demo::Manager.id);
+    say({mine, mine, mine, managers, managers}, "first");
+    EXPECT_EQ(acknowledged, (QStringList{"mine", "first"}));
+
+    clock.advance(LocalNet::AcknowledgementInterval - Milliseconds(1));
+    say({mine}, "second");
+    clock.advance(Milliseconds(1));
+    say({mine, mine, managers}, "third");
+    EXPECT_EQ(acknowledged, (QStringList{"mine", "first", "second", "mine", "third"}));
+    EXPECT_EQ(announced, (QStringList{"mine", "first", "second", "third"}));
+    EXPECT_EQ(app.Messages.size(), 4);
 }
 
 } // namespace

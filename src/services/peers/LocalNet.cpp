@@ -6,6 +6,8 @@
 #include "services/peers/GroupMessages.h"
 #include "services/peers/LocalNetEvent.h"
 
+#include <cstdlib>
+
 namespace qor {
 
 LocalNet::LocalNet(LocalNetHost &host)
@@ -30,6 +32,12 @@ void LocalNet::BroadcastMessage(const QString &message, const Value &payload, bo
         envelope.set("ms", Clock::current().now().toMSecsSinceEpoch());
         ng->post(envelope);
     }
+}
+
+void LocalNet::acknowledge(const Value &id)
+{
+    acknowledgedMessages.insert(id.toString(), Clock::current().now());
+    BroadcastMessage(GroupMessages::Accepted, Record{{"id", id}}, true);
 }
 
 void LocalNet::join()
@@ -68,6 +76,7 @@ bool LocalNet::acceptDirect(const Record &envelope)
     const QString id = envelope["id"].toString();
     if (const auto seen = receivedMessages.find(id); seen != receivedMessages.end()) {
         ++*seen;
+        acknowledgeRepeat(envelope["id"]);
         return false;
     }
 
@@ -77,6 +86,18 @@ bool LocalNet::acceptDirect(const Record &envelope)
     else if (message != GroupMessages::Welcome)
         receivedMessages.insert(id, 1);
     return true;
+}
+
+/// The sender has not heard the acknowledgement. Repeats that come close together are answered once.
+void LocalNet::acknowledgeRepeat(const Value &id)
+{
+    const auto last = acknowledgedMessages.constFind(id.toString());
+    if (last == acknowledgedMessages.constEnd())
+        return;
+    // Either way round, should the clock have been set back.
+    const qint64 elapsed = last->msecsTo(Clock::current().now());
+    if (std::abs(elapsed) >= AcknowledgementInterval.count())
+        acknowledge(id);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "platform/events/Subscription.h"
 #include "platform/peers/GroupNotice.h"
+#include "platform/time/Clock.h"
 
 #include <QHash>
 
@@ -35,6 +36,12 @@ public:
     /// and sent again whenever a neighbour appears, until one acknowledges it. Before the join nothing
     /// happens.
     void BroadcastMessage(const QString &message = {}, const Value &payload = nullptr, bool noResend = false);
+    /// Tells the group that the direct message with this id has been kept. A sender that missed it repeats
+    /// the message, and each repeat is acknowledged again, though not more often than
+    /// AcknowledgementInterval.
+    void acknowledge(const Value &id);
+
+    static constexpr Milliseconds AcknowledgementInterval{1000};
 
     bool isJoined() const { return ng_connected; }
 
@@ -44,12 +51,14 @@ private:
     void greetNeighbour();
     void raiseGroupStatus();
     bool acceptDirect(const Record &envelope);
+    void acknowledgeRepeat(const Value &id);
 
     LocalNetHost &m_host;
     std::unique_ptr<PeerGroup> ng;
     bool ng_connected = false;
     Record broadcastedMessages; ///< Envelopes by id, oldest first.
     QHash<QString, qint64> receivedMessages; ///< How often each direct message was seen.
+    QHash<QString, QDateTime> acknowledgedMessages; ///< When each kept message was last acknowledged.
     Subscription m_joining;
     Subscription m_notices;
 };
