@@ -52,7 +52,7 @@ Page {
         id: tools
 
         anchors { top: header.bottom; margins: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
-        width: list.width - 2 * Theme.gapSmall
+        width: Math.min(parent.width, Theme.readingWidth) - 2 * Theme.gapSmall
         spacing: Theme.gapSmall
 
         TextField {
@@ -91,8 +91,8 @@ Page {
         id: list
 
         objectName: "ordList"
-        anchors { top: tools.bottom; topMargin: Theme.gapSmall; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(parent.width, Theme.readingWidth)
+        anchors { top: tools.bottom; topMargin: Theme.gapSmall; bottom: parent.bottom }
+        width: parent.width
         model: page.view.rows
         selectedRow: page.view.selectedRow
         onRowTapped: row => page.view.view(row)

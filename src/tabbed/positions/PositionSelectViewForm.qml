@@ -22,7 +22,7 @@ Page {
 
         objectName: "inp"
         anchors { top: header.bottom; margins: Theme.gap; horizontalCenter: parent.horizontalCenter }
-        width: list.width - 2 * Theme.gap
+        width: Math.min(parent.width, Theme.readingWidth) - 2 * Theme.gap
         icon: "edit"
         prompt: page.view.prompt
         text: page.view.name
@@ -35,8 +35,8 @@ Page {
         id: list
 
         objectName: "ordList"
-        anchors { top: name.bottom; bottom: apply.top; margins: Theme.gap; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(parent.width, Theme.readingWidth)
+        anchors { top: name.bottom; bottom: apply.top; margins: Theme.gap }
+        width: parent.width
         model: page.view.rows
         selectedRow: page.view.selectedRow
         onRowTapped: row => page.view.choose(row)
