@@ -32,7 +32,7 @@ protected:
     Register standIn;
 
 private:
-    int m_orderId = 0;
+    Id m_orderId = 0;
 };
 
 TEST_F(RegisterTest, AnswersEveryListRequestAndRecordsIt)

@@ -41,7 +41,7 @@ protected:
     }
 
     /// Every row as a line of its own, as the tabbed screens load an order.
-    Articles load(int invoiceId)
+    Articles load(Id invoiceId)
     {
         const Value reply = ask("PositionArticles", Record{{"invoice_id", invoiceId}});
         Articles lines;

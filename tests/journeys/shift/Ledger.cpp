@@ -120,14 +120,14 @@ void Ledger::book(const standin::Invoice &invoice)
     ++m_invoiceCount;
 }
 
-int Ledger::openOrder() const
+Id Ledger::openOrder() const
 {
     return m_app.OrderDetails.isLocalOrder ? 0 : m_app.OrderDetails.invoice_id;
 }
 
 bool Ledger::mixesForms() const
 {
-    QSet<int> articles;
+    QSet<Id> articles;
     QSet<QString> forms;
     for (const Line &line : m_app.OrderArticles) {
         articles.insert(line->article_id);

@@ -23,7 +23,7 @@ public:
     void audit();
 
     /// The stored order that the terminal has open; 0 for none.
-    int openOrder() const;
+    Id openOrder() const;
     /// Whether the current order has one article in several forms.
     bool mixesForms() const;
     int invoiceCount() const { return m_invoiceCount; }

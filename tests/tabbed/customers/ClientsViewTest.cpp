@@ -20,7 +20,7 @@ protected:
     {
         workspace().Groups.push(viewFactory<ClientsView>(app, position));
     }
-    int customerId() const { return app.OrderDetails.customer_id; }
+    Id customerId() const { return app.OrderDetails.customer_id; }
 };
 
 class CustomerForm : public CustomerList {
