@@ -1,6 +1,7 @@
 #include "components/effects/Blinker.h"
 #include "samples/Samples.h"
 
+#include <QFont>
 #include <QQuickWindow>
 #include <QtTest/qtestmouse.h>
 
@@ -28,6 +29,17 @@ TEST_F(Controls, AnArticleButtonsCountNeverMovesItsCaption)
     item("article").setProperty("hitsLabel", "");
     EXPECT_FALSE(isShown("article/hitsDisplay"));
     EXPECT_EQ(bounds("article/labelDisplay"), caption);
+}
+
+TEST_F(Controls, TileCaptionsKeepOneSizeWrapToThreeLinesAndBreakALongWordWithAHyphen)
+{
+    for (const QString tile : {"article", "colourless", "black"})
+        EXPECT_EQ(property(tile + "/labelDisplay", "font").value<QFont>().pixelSize(), 22)
+            << qPrintable(tile);
+    EXPECT_EQ(property("colourless/labelDisplay", "lineCount").toInt(), 3);
+    EXPECT_TRUE(property("colourless/labelDisplay", "truncated").toBool());
+    EXPECT_EQ(property("black/labelDisplay", "lineCount").toInt(), 2);
+    EXPECT_FALSE(property("black/labelDisplay", "truncated").toBool());
 }
 
 TEST_F(Controls, ButtonsShowTheirState)

@@ -1,4 +1,5 @@
 #include "components/text/Markup.h"
+#include "components/text/Words.h"
 
 #include "support/Testing.h"
 
@@ -18,6 +19,17 @@ TEST(Markup, KeepsStylesAndBreaksAndNothingThatFetchesOrLinks)
     for (const auto &[html, safe] : cases)
         EXPECT_EQ(Markup::sanitised(html), safe);
     EXPECT_EQ(Markup::plain("<b>A & B</b><br>&amp;lt; <3"), "A & B\n&lt; <3");
+}
+
+TEST(Words, OnlyAWordWiderThanALineMayBreakAndThenNotNextToItsEnds)
+{
+    const QFont font("Roboto Condensed", 22);
+    const QString shy(QChar(0x00AD));
+    EXPECT_EQ(Words::breakable("Ham and cheese toast", font, 106), "Ham and cheese toast");
+    EXPECT_EQ(Words::breakable("Najpogostejši  7", font, 40), "Na" + shy + "j" + shy + "p" + shy + "o" + shy
+                                                                  + "g" + shy + "o" + shy + "s" + shy + "t"
+                                                                  + shy + "e" + shy + "j" + shy + "ši  7");
+    EXPECT_EQ(Words::breakable("0,2-litre", font, 10), "0,2-l" + shy + "i" + shy + "t" + shy + "re");
 }
 
 } // namespace qor::test

@@ -37,6 +37,7 @@ TEST_F(Composing, EveryTapAddsASelectedLineOnTopAndTellsTheKitchen)
 
     EXPECT_EQ(lineNames(), (QStringList{"Fish & chips", "Espresso", "Espresso"}));
     EXPECT_EQ(selectedRow(), 0);
+    EXPECT_GE(bounds(row(0)).height(), 88);
     EXPECT_EQ(hits(Espresso), "2×");
     EXPECT_EQ(hits(Lager), "");
     EXPECT_EQ(text("pos_total"), "15,70 EUR");

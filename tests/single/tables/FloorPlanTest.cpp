@@ -85,6 +85,8 @@ TEST_F(OnTheFloorPlan, ATableWithAnOrderInAnyOfItsRowsIsOccupiedAndTakesTheLines
     tap(table(demo::table::Waiters));
     screenshot("plan-terrace");
     resize(1280, 800);
+    EXPECT_LT(bounds("btn_save").left() - bounds("btn_cancel").right(), 40); // Together, under the thumb.
+    EXPECT_GT(bounds("imageScroller").height(), 1000);
     screenshot("plan-tablet");
     finishWith("btn_save");
     EXPECT_EQ(savedTo(), R"([22, "T2 [Terrace]", 802])");
