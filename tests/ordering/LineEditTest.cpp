@@ -1,5 +1,6 @@
 #include "OrderingTest.h"
 
+#include "ordering/editor/LineChoices.h"
 #include "ordering/editor/LineFields.h"
 #include "ordering/flows/Save.h"
 #include "ordering/order/LineActions.h"
@@ -21,6 +22,33 @@ protected:
         return app.OrderArticles[0];
     }
 };
+
+TEST_F(LineEditing, AnArticlesAdditionsFollowTheLinksWhenTheyChange)
+{
+    logIn();
+    const Line espresso = add(Espresso);
+    const auto names = [&] {
+        const Additions additions = additionsFor(app, *espresso); // Modifiers, free, then paid add-ons.
+        QStringList found;
+        for (const Values *kind : {&additions.modifiers, &additions.freeAddons, &additions.paidAddons})
+            for (const Value &link : *kind)
+                found.append(link["article_name"].toString());
+        return found.join(", ");
+    };
+    EXPECT_EQ(names(), "To go, Decaf, Glass of water, Cinnamon, Whipped cream, Oat milk, Extra shot");
+
+    // Latest first; an id as text counts, and another article's link does not.
+    const auto linked = [](const Value &article_id, const char *name) {
+        return Record{
+            {"a2a_article_id", article_id}, {"article_name", name}, {"article_type", ArticleType::FreeAddon}};
+    };
+    app.art2art.addItem(linked(Espresso + 1, "Sugar"));
+    app.art2art.addItem(linked(QString::number(Espresso), "Ice"));
+    EXPECT_EQ(names(), "To go, Decaf, Ice, Glass of water, Cinnamon, Whipped cream, Oat milk, Extra shot");
+
+    app.art2art.assign({});
+    EXPECT_EQ(names(), "");
+}
 
 TEST_F(LineEditing, OneApplyOfEverythingReplacesTheStoredForm)
 {

@@ -11,8 +11,10 @@
 namespace qor::bench {
 namespace {
 
-/// A waiter's pause between two taps. The terminal's clock stands still unless it is moved.
+/// A waiter's pause between two taps, and between two keys. The terminal's clock stands still unless it is
+/// moved, and what it has put off until the next frame waits for it.
 constexpr Milliseconds pause(600);
+constexpr Milliseconds keyPause(150);
 constexpr std::chrono::seconds restSpan(1);
 
 } // namespace
@@ -125,6 +127,8 @@ double Waiter::tap(const QString &path)
 
 double Waiter::pressKey(Qt::Key key, const QString &text)
 {
+    m_terminal.clock.advance(keyPause);
+    draw();
     return millisecondsOf([&] {
         QTest::sendKeyEvent(QTest::Click, &m_window.window(), key, text, {});
         draw();

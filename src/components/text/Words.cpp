@@ -1,6 +1,9 @@
 #include "components/text/Words.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+
+#include <optional>
 
 namespace qor {
 namespace {
@@ -21,11 +24,34 @@ QString hyphenated(QStringView word)
     return result;
 }
 
+/// The widths of the words met so far, in the font of the last call. A screenful of buttons shares most
+/// words, and measuring each anew is what made relabelling them slow.
+class WordWidths {
+public:
+    double of(QStringView word, const QFont &font)
+    {
+        if (font != m_font || m_widths.size() > mostWords) {
+            m_font = font;
+            m_metrics.emplace(font);
+            m_widths.clear();
+        }
+        const QString key = word.toString();
+        const auto found = m_widths.constFind(key);
+        return found != m_widths.cend() ? *found : *m_widths.insert(key, m_metrics->horizontalAdvance(key));
+    }
+
+private:
+    static constexpr qsizetype mostWords = 20'000;
+    QFont m_font;
+    std::optional<QFontMetricsF> m_metrics;
+    QHash<QString, double> m_widths;
+};
+
 } // namespace
 
 QString Words::breakable(const QString &text, const QFont &font, double lineWidth)
 {
-    const QFontMetricsF metrics(font);
+    static WordWidths widths;
     QString result;
     result.reserve(text.size());
     qsizetype start = 0;
@@ -34,7 +60,7 @@ QString Words::breakable(const QString &text, const QFont &font, double lineWidt
         while (end < text.size() && !text[end].isSpace())
             ++end;
         const QStringView word = QStringView(text).sliced(start, end - start);
-        result += metrics.horizontalAdvance(word.toString()) > lineWidth ? hyphenated(word) : word.toString();
+        result += widths.of(word, font) > lineWidth ? hyphenated(word) : word.toString();
         while (end < text.size() && text[end].isSpace())
             result += text[end++];
         start = end;

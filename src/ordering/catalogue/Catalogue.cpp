@@ -1,5 +1,6 @@
 #include "ordering/catalogue/Catalogue.h"
 
+#include "ordering/catalogue/ListCache.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/search/SearchPattern.h"
 #include "platform/value/Numbers.h"
@@ -8,7 +9,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <optional>
 
 namespace qor::ordering {
 namespace {
@@ -17,23 +17,6 @@ namespace {
 double keyOf(const Value &id)
 {
     return id.isNothing() ? numbers::NaN : id.toNumber();
-}
-
-struct Index {
-    const void *list;
-    std::optional<Catalogue> catalogue;
-};
-
-/// The list's own listener owns the index, so the two go together.
-std::shared_ptr<Index> indexFor(const List &articles)
-{
-    static std::weak_ptr<Index> latest;
-    auto index = latest.lock();
-    if (!index || index->list != articles.identity()) {
-        latest = index = std::make_shared<Index>(Index{articles.identity(), {}});
-        articles.onChanged([index] { index->catalogue.reset(); }).detach();
-    }
-    return index;
 }
 
 } // namespace
@@ -63,8 +46,7 @@ void Catalogue::offer(const Value &article)
 
 const Catalogue &Catalogue::of(const RegisterLists &lists)
 {
-    std::optional<Catalogue> &catalogue = indexFor(lists.articles)->catalogue;
-    return catalogue ? *catalogue : catalogue.emplace(lists.articles.source());
+    return cachedFor<Catalogue>(lists.articles, [&lists] { return Catalogue(lists.articles.source()); });
 }
 
 Value Catalogue::find(const Value &article_id) const

@@ -1,10 +1,12 @@
 #include "ordering/editor/LineChoices.h"
 
+#include "ordering/catalogue/ListCache.h"
 #include "ordering/order/LineEdit.h"
 #include "shell/lookups/ArticleCommentProvider.h"
 #include "shell/sync/RegisterLists.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor::ordering {
 namespace {
@@ -20,17 +22,49 @@ void file(Additions &additions, const Value &link)
         additions.paidAddons.push_back(link);
 }
 
+/// The links by the id of their article, and within one article latest first. Opening a line's editor then
+/// reads only its own.
+struct LinksByArticle {
+    using Entry = std::pair<double, qsizetype>; ///< An article's id and where its link lies.
+
+    static bool byId(const Entry &a, const Entry &b) { return a.first < b.first; }
+
+    explicit LinksByArticle(const Values &all)
+        : links(all)
+    {
+        for (qsizetype i = std::ssize(all) - 1; i >= 0; --i) {
+            // As looseEquals reads an id: a number, a text or a flag.
+            const Value &id = all[i]["a2a_article_id"];
+            const bool isPlain = id.isNumber() || id.isText() || id.isBoolean();
+            if (isPlain && !std::isnan(id.toNumber()))
+                order.emplace_back(id.toNumber(), i);
+        }
+        std::stable_sort(order.begin(), order.end(), byId);
+    }
+
+    Values of(double article_id) const
+    {
+        const Entry wanted{article_id, 0};
+        const auto last = std::upper_bound(order.begin(), order.end(), wanted, byId);
+        Values found;
+        for (auto it = std::lower_bound(order.begin(), order.end(), wanted, byId); it != last; ++it)
+            found.push_back(links[it->second]);
+        return found;
+    }
+
+    Values links;
+    std::vector<Entry> order;
+};
+
 } // namespace
 
 Additions additionsFor(const RegisterLists &lists, const Article &line)
 {
+    const auto &byArticle =
+        cachedFor<LinksByArticle>(lists.art2art, [&lists] { return LinksByArticle(lists.art2art.items()); });
     Additions additions;
-    const Value article_id = line.article_id;
-    const Values &links = lists.art2art.items();
-    std::for_each(links.rbegin(), links.rend(), [&](const Value &link) {
-        if (looseEquals(link["a2a_article_id"], article_id))
-            file(additions, link);
-    });
+    for (const Value &link : byArticle.of(line.article_id))
+        file(additions, link);
     return additions;
 }
 

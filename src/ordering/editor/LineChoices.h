@@ -16,7 +16,7 @@ struct Additions {
     Values paidAddons;
 };
 
-/// In a single pass over the venue's links.
+/// From an index of the venue's links that lasts until they change, latest link first.
 Additions additionsFor(const RegisterLists &lists, const Article &line);
 
 /// The modifier that the line names; of several the register's first. Absent for none.

@@ -12,8 +12,8 @@ GridView {
     property int tileHeight: Theme.tileHeight
     property int textSize: Theme.textSmall
     readonly property int columns: Math.max(1, Math.floor(width / (tileWidth + Theme.gapSmall)))
-    // How many buttons fit without scrolling.
-    readonly property int screenful: columns * Math.floor(height / cellHeight)
+    // How many buttons show without scrolling, the partly shown row included.
+    readonly property int screenful: columns * Math.ceil(height / cellHeight)
 
     signal tapped(int row)
     signal longPressed(int row)
