@@ -55,9 +55,12 @@ QtObject {
     readonly property int tileWidth: 120
     readonly property int tileHeight: 90
     readonly property int tileGap: 12
-    // Article buttons where a tablet has room for them.
+    // Cells of a grid that are whole multiples of this land on whole pixels of a 1280 x 800 tablet, where the
+    // software renderer would otherwise leave seams in the rounded corners of its buttons.
+    readonly property int gridStep: 8
+    // Article buttons where a tablet has room for them; with the gap above, a whole number of grid steps.
     readonly property int tileWidthLarge: 176
-    readonly property int tileHeightLarge: 128
+    readonly property int tileHeightLarge: 124
     readonly property int barHeight: 104
     readonly property int tabBarHeight: 88
     readonly property int iconSize: 40

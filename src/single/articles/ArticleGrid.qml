@@ -22,7 +22,7 @@ GridView {
     cacheBuffer: 0
     // Each button lies at the foot of its cell, with its count in the gap above it.
     cellHeight: tileHeight + Theme.tileGap
-    cellWidth: Math.max(tileWidth, Math.floor(width / columns))
+    cellWidth: Math.max(tileWidth, Math.floor(width / columns / Theme.gridStep) * Theme.gridStep)
     clip: true
     currentIndex: -1
     keyNavigationEnabled: false
