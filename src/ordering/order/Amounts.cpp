@@ -1,6 +1,7 @@
 #include "ordering/order/Amounts.h"
 
 #include "model/formats/Localization.h"
+#include "platform/value/DeepCopy.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
@@ -158,6 +159,15 @@ List entriesToSend(const std::vector<Article> &entries)
 QString unreadableAmountIn(const Value &data)
 {
     return pathIn(data, {});
+}
+
+Record readableCopy(const Record &data)
+{
+    if (unreadableAmountIn(data).isEmpty())
+        return data;
+    const Value copy = deepCopy(data);
+    zeroUnreadable(copy);
+    return copy.asRecord();
 }
 
 } // namespace qor::ordering

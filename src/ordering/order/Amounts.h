@@ -38,4 +38,8 @@ List entriesToSend(const std::vector<Article> &entries);
 /// amount.
 QString unreadableAmountIn(const Value &data);
 
+/// The data itself, or, where it holds an amount that is not finite, a copy with that amount as 0. For a
+/// record that the terminal hands back to the register as it was given, such as a position.
+Record readableCopy(const Record &data);
+
 } // namespace qor::ordering

@@ -3,6 +3,7 @@
 #include "model/QORProtocol.h"
 #include "model/order/ArticleType.h"
 #include "model/order/LineHtml.h"
+#include "ordering/order/Amounts.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
 #include "services/dialogs/MessageOverlay.h"
@@ -88,7 +89,9 @@ Subscription loadTables(QORRodod &app, Overlay overlay, PositionsHandler handler
 
 Subscription loadLines(QORRodod &app, const Record &request, std::function<void(const Lines &)> handler)
 {
-    return ask(app, {QORProtocol::PositionArticles, request},
+    // The position may hold a total that its lines could not give, or a price that the register wrote
+    // unreadably.
+    return ask(app, {QORProtocol::PositionArticles, readableCopy(request)},
                [handler = std::move(handler)](const Reply &reply) {
                    if (!reply)
                        return;

@@ -1,5 +1,6 @@
 #include "tabbed/TabbedTest.h"
 
+#include "ordering/order/Amounts.h"
 #include "services/language/Lang.h"
 
 namespace qor::test {
@@ -141,6 +142,26 @@ TEST_F(RegisterOrder, IsPaidWhereItIsForTheCustomerChosenHere)
     EXPECT_EQ(sent["position_id"], demo::table::Managers);
     EXPECT_FALSE(sent.has("articles_changed"));
     EXPECT_TRUE(eventually([this] { return text("mytitle") == "Orders: 2"; }));
+}
+
+TEST_F(RegisterOrder, WhoseTotalCannotBeReadIsAskedForWithoutIt)
+{
+    standIn.misbehave(
+        {.fault = Fault::UnreadablePrices, .type = "PositionArticles", .times = standin::Always});
+    openTabbedSet();
+    viewOrder("S2");
+    EXPECT_EQ(text("total"), "?");
+    // Made anew on the way back, the view asks for the lines again with the position it gave its total.
+    tap("menu");
+    tap("ViewMenu/customer");
+    tap("customer:" + QString::number(demo::customer::Plain.id));
+    ASSERT_TRUE(appears("artList"));
+
+    ASSERT_EQ(standIn.count("PositionArticles"), 2);
+    const Value sent = standIn.last("PositionArticles");
+    EXPECT_EQ(ordering::unreadableAmountIn(sent), "");
+    EXPECT_EQ(sent["price"], 0);
+    EXPECT_EQ(sent["customer_id"], demo::customer::Plain.id);
 }
 
 TEST_F(RegisterOrder, IsNeitherOpenedNorPaidWithoutItsLines)
