@@ -60,7 +60,8 @@ void count(Article &line)
     const int blocks = startedBlocks(line.timediff, line.article_type_value);
     line.htmlText = LineHtml::nameWithNote(line.article_name, billingNote(line, blocks))
                     + LineHtml::comments(line.comment);
-    line.price_bruto *= blocks;
+    // To the cent, as the row shows it: three blocks of 0,10 would otherwise be 0.30000000000000004.
+    line.price_bruto = numbers::roundFixed(line.price_bruto * blocks, 2);
 }
 
 void restoreMarkup(Article &line)

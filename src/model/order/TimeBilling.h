@@ -8,7 +8,7 @@ struct Article;
 namespace TimeBilling {
 
 /// Bills a running line for every block started since its time stamp: its price_bruto, on entry the price of
-/// one block, becomes that of all of them, and its timediff and the note in its markup are set.
+/// one block, becomes that of all of them to the cent, and its timediff and the note in its markup are set.
 void count(Article &line);
 
 /// Writes the markup of a closed line, which the register hands back in the line's comment.

@@ -125,6 +125,9 @@ TEST_F(OrderLines, TimeIsBilledByStartedBlocks)
           {"timediff", 47}}},
         {pool({{"timestamp", "2024-12-20 17:49:06"}}), {{"priced", 7}}},
         {pool({{"timestamp", "2024-12-20 17:49:05"}, {"price", 1}}), {{"priced", 10.5}, {"price", 1}}},
+        // Three blocks of 0.1 are 0.30000000000000004 in floating point; the line goes out as it is shown.
+        {pool({{"timestamp", "2024-12-20 17:49:05"}, {"price_bruto", 0.1}}),
+         {{"priced", 0.3}, {"price_bruto", 0.3}}},
         {pool({{"timestamp", "2024-12-20 18:48:00"}, {"unit_prefix_exponent", 0}}),
          {{"timediff", 65}, {"priced", 10.5}}},
         {pool({{"timestamp", "unreadable"}}), {{"priced", 3.5}}},
