@@ -146,6 +146,38 @@ TEST_F(Amounts, APriceTypedInPlaceOfOneThatCannotBeReadLetsTheLineGo)
     }
 }
 
+TEST_F(Amounts, ALineOnATicketWhoseQuantityCannotBeReadCountsAsTheRegisterStoredIt)
+{
+    // The register stored two cappuccinos and a croissant, and writes their quantities unreadably.
+    for (const Value &row : standIn.venue().order(demo::order::Waiters)->rows) {
+        if (row["article_id"] == Cappuccino || row["article_id"] == Croissant)
+            row.asRecord().set("quantity", "1,0");
+    }
+    ready();
+    open(demo::table::Waiters);
+    const auto lineOf = [this](int articleId) {
+        return *std::ranges::find(app.OrderArticles, articleId,
+                                  [](const Line &line) { return line->article_id; });
+    };
+    const Line cappuccino = lineOf(Cappuccino);
+    increaseLine(app, cappuccino);
+    EXPECT_FALSE(decreaseLine(app, cappuccino));
+    EXPECT_EQ(pending(), "") << "a quantity that cannot be read takes no step";
+
+    LineEdit edit(app, cappuccino, Editor::Popup);
+    edit.addComment("<5 min");
+    edit.apply({.qty = 3});
+    ASSERT_TRUE(deleteLine(app, lineOf(Croissant)));
+    EXPECT_EQ(pending(), "-2 Cappuccino; 3 Cappuccino [<5 min]; -1 Croissant");
+
+    EXPECT_EQ(saveOnto(demo::table::Waiters), SaveResult::Saved);
+    QStringList entries;
+    for (const Value &entry : standIn.last("SavePosition")["articles_changed"].items())
+        entries << describe(entry["qty"]) + " x " + entry["article_name"].toString();
+    EXPECT_EQ(entries.join(", "), "-2 x Cappuccino, 3 x Cappuccino, -1 x Croissant")
+        << "the kitchen is told to cancel what it has";
+}
+
 TEST_F(Amounts, WhatTheLooseConversionsReadIsSentAsItWas)
 {
     writeArticle(Lager, "price", "12.50");

@@ -3,6 +3,7 @@
 #include "model/functions/Collections.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor {
 
@@ -32,7 +33,7 @@ bool isTicketed(const Article &line)
 /// Otherwise the entry is only the difference from what the kitchen has. Steps of 0.1 do not add up exactly.
 bool carriesWholeLine(const Article &entry, const Article &line)
 {
-    return rounded(entry.qty - line.qty) == 0;
+    return rounded(entry.qty - countedQuantity(line)) == 0;
 }
 
 /// The last entry with the line's key that is not skipped; null when there is none.
@@ -58,10 +59,10 @@ void replaceLine(Entries &entries, Article *entry, const Article &line, const Ch
     if (!entry && isTicketed(line))
         entry = &append(entries, line, 0);
     if (entry) {
-        entry->qty -= line.qty;
+        entry->qty -= countedQuantity(line);
         entry->article_xid = Article::newKey();
     }
-    change(append(entries, line, line.qty));
+    change(append(entries, line, countedQuantity(line)));
 }
 
 /// A change of course, modifier or add-on. A ticketed entry that has nothing to print, or for which the
@@ -98,10 +99,17 @@ void changeComment(Entries &entries, Article &line, const Change &change, const 
 
 } // namespace
 
+double countedQuantity(const Article &line)
+{
+    if (std::isfinite(line.qty))
+        return line.qty;
+    return isTicketed(line) ? line.quantity_opened : 0;
+}
+
 void BONProcessor::AddArticleForBON(const Article &line)
 {
     if (goesToKitchen(line))
-        append(ArticlesChanged, line, line.qty);
+        append(ArticlesChanged, line, countedQuantity(line));
 }
 
 void BONProcessor::RemoveArticleForBON(const Article &line)
@@ -109,9 +117,9 @@ void BONProcessor::RemoveArticleForBON(const Article &line)
     if (!goesToKitchen(line))
         return;
     if (Article *entry = entryOf(ArticlesChanged, line))
-        entry->qty = rounded(entry->qty - line.qty);
+        entry->qty = rounded(entry->qty - countedQuantity(line));
     else
-        append(ArticlesChanged, line, 0 - line.qty);
+        append(ArticlesChanged, line, 0 - countedQuantity(line));
 }
 
 void BONProcessor::ChangeArticleQtyOnPositionForBON(const Article &line, double delta)

@@ -36,6 +36,11 @@ public:
     static Record noModifier();
 };
 
+/// The quantity by which the list counts a line: its qty. One that the register wrote unreadably counts as
+/// what the kitchen holds of it: the quantity that the register stored, for a line that is on a ticket, so
+/// that a removal still cancels it there; nothing, for a line that the kitchen has not seen.
+double countedQuantity(const Article &line);
+
 /// Appends the add-on, or removes the last one with its article_id, if there is one.
 void applyAddon(Values &addons, const Value &addon, bool remove);
 

@@ -11,6 +11,7 @@
 #include "shell/QORRodod.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor::ordering {
 namespace {
@@ -41,10 +42,17 @@ void stepLine(QORRodod &app, const Line &line, double delta)
     announceChange(app);
 }
 
+/// A quantity that cannot be read takes no step: the kitchen would be told of one that the line does not
+/// show.
+bool mayStep(const Article &line)
+{
+    return std::isfinite(line.qty);
+}
+
 Line findEqualLine(const Lines &lines, const Article &fresh)
 {
     const auto found = std::find_if(lines.begin(), lines.end(), [&](const Line &line) {
-        return line->article_id == fresh.article_id && line->htmlText == fresh.htmlText
+        return mayStep(*line) && line->article_id == fresh.article_id && line->htmlText == fresh.htmlText
                && line->walk_id == fresh.walk_id && line->comment == fresh.comment;
     });
     return found == lines.end() ? nullptr : *found;
@@ -89,7 +97,7 @@ Line addOrMergeLine(QORRodod &app, const Record &article)
 
 void increaseLine(QORRodod &app, const Line &line)
 {
-    if (!isInOrder(app, line))
+    if (!isInOrder(app, line) || !mayStep(*line))
         return;
     app.Vibrate(AppVars::SIGNAL_UP);
     stepLine(app, line, 1);
@@ -97,7 +105,7 @@ void increaseLine(QORRodod &app, const Line &line)
 
 bool decreaseLine(QORRodod &app, const Line &line)
 {
-    if (!isInOrder(app, line) || !checkMayLower(*line))
+    if (!isInOrder(app, line) || !mayStep(*line) || !checkMayLower(*line))
         return false;
     app.Vibrate(AppVars::SIGNAL_DOWN);
     stepLine(app, line, -1);

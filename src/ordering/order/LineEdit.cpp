@@ -1,6 +1,7 @@
 #include "ordering/order/LineEdit.h"
 
 #include "model/functions/Collections.h"
+#include "model/order/BONProcessor.h"
 #include "model/order/LineHtml.h"
 #include "model/order/PriceIng.h"
 #include "ordering/order/CurrentOrder.h"
@@ -216,9 +217,11 @@ void LineEdit::setCourse(const Value &course)
 
 void LineEdit::setQuantity(double qty)
 {
-    if (qty < m_line->qty && !checkMayLower(*m_line))
+    // From what the kitchen holds, also where the register's quantity could not be read.
+    const double counted = countedQuantity(*m_line);
+    if (qty < counted && !checkMayLower(*m_line))
         return;
-    journal().ChangeArticleQtyOnPositionForBON(*m_line, qty - m_line->qty);
+    journal().ChangeArticleQtyOnPositionForBON(*m_line, qty - counted);
     m_line->qty = qty;
 }
 
