@@ -1,11 +1,15 @@
 #include "journeys/shift/Mishaps.h"
 
 #include "journeys/shift/Require.h"
+#include "model/QORProtocol.h"
+#include "services/bus/StaticEventDispatcher.h"
 #include "shell/QORRodod.h"
 #include "shell/link/QORClient.h"
 #include "support/Waiting.h"
 
 #include <QEvent>
+
+#include <cmath>
 
 namespace qor::test {
 namespace {
@@ -22,6 +26,45 @@ struct Mishap {
 };
 constexpr Mishap late{"reply held", Fault::Hold};
 constexpr Mishap errorCode{"error code", Fault::ErrorCode};
+constexpr Mishap unreadablePrices{"unreadable prices", Fault::UnreadablePrices};
+
+/// Lists whose prices the terminal only shows, and never changes; what it sends goes by its own lines. The
+/// register's order lines are left readable, since what the kitchen makes of a quantity that nobody can read
+/// is beyond audit.
+bool mayHaveUnreadablePrices(const QString &type)
+{
+    return type == "Tables" || type == "Positions";
+}
+
+bool isNotFinite(const Value &value)
+{
+    static const QStringList spellings{"nan", "inf", "+inf", "-inf", "infinity", "+infinity", "-infinity"};
+    if (value.isNumber())
+        return !std::isfinite(value.toNumber());
+    return value.isText() && spellings.contains(value.toString().trimmed(), Qt::CaseInsensitive);
+}
+
+/// Where the value holds a number that is not finite, such as "articles.2.price"; empty where it holds none.
+QString notFiniteIn(const Value &value, const QString &path = {})
+{
+    if (isNotFinite(value))
+        return path.isEmpty() ? "the data" : path;
+    const auto below = [&](const QString &step) { return path.isEmpty() ? step : path + '.' + step; };
+    if (value.isRecord()) {
+        const Record record = value.asRecord();
+        for (qsizetype i = 0; i < record.size(); ++i) {
+            if (const QString found = notFiniteIn(record.values()[i], below(record.keys()[i]));
+                !found.isEmpty())
+                return found;
+        }
+    }
+    const Values &items = value.isList() ? value.asList().source() : value.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (const QString found = notFiniteIn(items[i], below(QString::number(i))); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -38,6 +81,20 @@ void Mishaps::begin(QObject &window)
     window.installEventFilter(this);
     m_requests = m_standIn.requested.connect([this](const Value &request) { onRequest(request); });
     m_abandoned = m_app.requestAbandoned.connect([this] { m_holding = false; });
+    for (const char *type :
+         {"Tables", "Positions", "PositionArticles", "OpenPosition", "SavePosition", "CancelPosition",
+          "InvoicePosition", "ClientsSearch", "ClientInsert", "SaveClient"}) {
+        m_completions.push_back(StaticEventDispatcher::on(
+            QORProtocol::completionOf(type), [this, type](const StaticEvent &) { onCompletion(type); }));
+    }
+}
+
+void Mishaps::onCompletion(const QString &type)
+{
+    // One request is in flight at a time, so every completion since the last arrival answers that request.
+    ++m_replies;
+    if (type != m_lastType)
+        m_misanswered.append("a reply to " + type + " answered " + m_lastType);
 }
 
 void Mishaps::roll()
@@ -55,7 +112,14 @@ void Mishaps::onRequest(const Value &request)
     const QString type = request["type"].toString();
     if (m_sinceTap.contains(type))
         m_repeated.append(type);
+    // The register order view asks for an order's lines with the register's own position record, which goes
+    // back as it came, be its price readable or not.
+    const Value &written = type == "PositionArticles" ? Value::absent() : request["data"];
+    if (const QString where = notFiniteIn(written); !where.isEmpty())
+        m_notFinite.append(type + ": " + where);
     m_sinceTap.insert(type);
+    m_lastType = type;
+    m_replies = 0;
     m_arrived = m_app.POSClient->lastRequest;
     m_unanswered = false;
     happened.raise(type);
@@ -76,11 +140,19 @@ void Mishaps::strike(const QString &type)
                                         errorCode,
                                         {"error name", Fault::ErrorName},
                                         {"closed early", Fault::CloseEarly},
-                                        {"garbage", Fault::Garbage}});
+                                        {"garbage", Fault::Garbage},
+                                        {"reply repeated", Fault::Repeat},
+                                        {"reply of another type", Fault::OtherType},
+                                        unreadablePrices,
+                                        unreadablePrices});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
+    if (mishap.fault == Fault::UnreadablePrices && !mayHaveUnreadablePrices(type))
+        return;
     m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = m_dice.oneOf({1, 2})});
-    m_unanswered = mishap.fault != Fault::ErrorCode;
+    const bool answers = mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat
+                         || mishap.fault == Fault::UnreadablePrices;
+    m_unanswered = !answers;
     m_holding = mishap.fault == Fault::Hold;
     happened.raise(mishap.name);
 }
@@ -110,6 +182,9 @@ bool Mishaps::isQuiet() const
 void Mishaps::audit() const
 {
     require(m_repeated.isEmpty(), "Sent again without a tap: " + m_repeated.join(", "));
+    require(m_notFinite.isEmpty(), "A number that is not finite was sent: " + m_notFinite.join(", "));
+    require(m_replies <= 1, QString("One request was answered %1 times").arg(m_replies));
+    require(m_misanswered.isEmpty(), m_misanswered.join(", "));
 }
 
 bool Mishaps::eventFilter(QObject *, QEvent *event)

@@ -27,7 +27,8 @@ public:
 
     /// Waits until every reply that will come has been dealt with.
     void awaitQuiet();
-    /// Throws if an answered request has come again without a tap.
+    /// Throws if an answered request has come again without a tap, a request has carried a number that is
+    /// not finite, or the terminal has acted on more than one reply to one request.
     void audit() const;
 
     Signal<const QString &> happened;
@@ -35,6 +36,7 @@ public:
 private:
     bool eventFilter(QObject *, QEvent *event) override;
     void onRequest(const Value &request);
+    void onCompletion(const QString &type);
     void strike(const QString &type);
     bool isQuiet() const;
 
@@ -47,8 +49,13 @@ private:
     bool m_mayTurnDown = true;
     QSet<QString> m_sinceTap;
     QStringList m_repeated;
+    QStringList m_notFinite;
+    QStringList m_misanswered;
+    QString m_lastType;
+    int m_replies = 0; ///< Acted on since the last request arrived.
     Subscription m_requests;
     Subscription m_abandoned;
+    std::vector<Subscription> m_completions;
 };
 
 } // namespace qor::test

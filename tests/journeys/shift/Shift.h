@@ -6,10 +6,12 @@
 
 namespace qor::test {
 
-/// A waiter who taps at random while the register fails now and then. After every action:
+/// A waiter who taps at random while the register fails now and then: it refuses, holds, repeats or loses
+/// replies, answers with another type or with prices that cannot be read. After every action:
 /// - what the kitchen has or is about to be told is what is ordered or paid, by article and form;
 /// - every amount charged is the total that was shown;
-/// - no answered request has been sent again without a tap;
+/// - no answered request has been sent again without a tap, and none has been answered twice;
+/// - no request carries a number that is not finite;
 /// - any wait can be left.
 ///
 /// QOR_SHIFT_SEED and QOR_SHIFT_ACTIONS give another shift, or a longer one.
