@@ -146,13 +146,14 @@ TEST_F(Amounts, APriceTypedInPlaceOfOneThatCannotBeReadLetsTheLineGo)
     }
 }
 
-TEST_F(Amounts, ALineOnATicketWhoseQuantityCannotBeReadCountsAsTheRegisterStoredIt)
+TEST_F(Amounts, AQuantityThatCannotBeReadCountsAsWhatTheKitchenHas)
 {
     // The register stored two cappuccinos and a croissant, and writes their quantities unreadably.
     for (const Value &row : standIn.venue().order(demo::order::Waiters)->rows) {
         if (row["article_id"] == Cappuccino || row["article_id"] == Croissant)
             row.asRecord().set("quantity", "1,0");
     }
+    writeArticle(FishAndChips, "qty", "1,5");
     ready();
     open(demo::table::Waiters);
     const auto lineOf = [this](int articleId) {
@@ -168,13 +169,14 @@ TEST_F(Amounts, ALineOnATicketWhoseQuantityCannotBeReadCountsAsTheRegisterStored
     edit.addComment("<5 min");
     edit.apply({.qty = 3});
     ASSERT_TRUE(deleteLine(app, lineOf(Croissant)));
-    EXPECT_EQ(pending(), "-2 Cappuccino; 3 Cappuccino [<5 min]; -1 Croissant");
+    LineEdit(app, add(FishAndChips), Editor::Screen).apply({.qty = 2}); // new, so the kitchen has none
+    EXPECT_EQ(pending(), "-2 Cappuccino; 3 Cappuccino [<5 min]; -1 Croissant; 2 Fish & chips");
 
     EXPECT_EQ(saveOnto(demo::table::Waiters), SaveResult::Saved);
     QStringList entries;
     for (const Value &entry : standIn.last("SavePosition")["articles_changed"].items())
         entries << describe(entry["qty"]) + " x " + entry["article_name"].toString();
-    EXPECT_EQ(entries.join(", "), "-2 x Cappuccino, 3 x Cappuccino, -1 x Croissant")
+    EXPECT_EQ(entries.join(", "), "-2 x Cappuccino, 3 x Cappuccino, -1 x Croissant, 2 x Fish & chips")
         << "the kitchen is told to cancel what it has";
 }
 

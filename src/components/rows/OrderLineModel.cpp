@@ -36,7 +36,9 @@ QString message(const Line &line)
 
 QString storedMark(const Line &line)
 {
-    return line->invoice_article_id > 0 ? " " + numbers::toText(line->quantity_opened) + " █»" : QString();
+    const double stored = line->quantity_opened;
+    return line->invoice_article_id > 0 ? " " + ordering::shownAmount(stored, numbers::toText(stored)) + " █»"
+                                        : QString();
 }
 
 /// The line's price field lags behind an order discount, and holds the unit price in a fresh line.

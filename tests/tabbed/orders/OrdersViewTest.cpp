@@ -144,13 +144,17 @@ TEST_F(RegisterOrder, IsPaidWhereItIsForTheCustomerChosenHere)
     EXPECT_TRUE(eventually([this] { return text("mytitle") == "Orders: 2"; }));
 }
 
-TEST_F(RegisterOrder, WhoseTotalCannotBeReadIsAskedForWithoutIt)
+TEST_F(RegisterOrder, WhoseAmountsCannotBeReadIsMarkedAndAskedForWithoutThem)
 {
     standIn.misbehave(
         {.fault = Fault::UnreadablePrices, .type = "PositionArticles", .times = standin::Always});
+    standIn.venue().order(demo::order::Managers)->rows[0].asRecord().set("quantity_opened", numbers::NaN);
     openTabbedSet();
     viewOrder("S2");
     EXPECT_EQ(text("total"), "?");
+    EXPECT_EQ(text("artList/line:0/label"), "?× Lager");
+    EXPECT_EQ(text("artList/line:0/storedMark"), " ? █»");
+    screenshot("tabbed-register-order-unreadable");
     // Made anew on the way back, the view asks for the lines again with the position it gave its total.
     tap("menu");
     tap("ViewMenu/customer");
