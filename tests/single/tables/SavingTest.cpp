@@ -170,6 +170,7 @@ TEST_F(SavingToATable, RowsThatCannotBeLoadedAreToldAndAPlaceTapTriesAgain)
     tapTheWaitAway();
     EXPECT_TRUE(isShown("_failed"));
     EXPECT_FALSE(isShown("_busy") || isShown("pos_tables_orders"));
+    screenshot("tables-failed");
 
     standIn.behave();
     load("btn_all");

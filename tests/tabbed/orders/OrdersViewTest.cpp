@@ -64,6 +64,7 @@ TEST_F(OrdersTab, AFailureIsToldAndOrdersOfOtherDevicesLeaveThePlaceholder)
     clock.advance(std::chrono::seconds(8));
     tap("MessageOverlay");
     EXPECT_TRUE(isShown("ordersFailed"));
+    screenshot("tabbed-orders-failed");
     EXPECT_EQ(framesAtRest(), 0);
 
     standIn.behave();
