@@ -6,6 +6,7 @@
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "standin/printing/PrintIntent.h"
 #include "standin/venue/Catalogue.h"
+#include "standin/venue/Rooms.h"
 
 namespace qor::test {
 namespace {
@@ -86,6 +87,38 @@ TEST_F(RegisterIds, SurviveTheRoundTripToTheRegisterAndTheKitchen)
     EXPECT_EQ(standIn.kitchenQuantity(Stout), 2);
     ASSERT_FALSE(device.intents.isEmpty());
     EXPECT_EQ(standin::decodeIntent(device.intents.last()).value().cents, 900) << "charged as a card payment";
+}
+
+// The register numbers its orders, their lines and its tables up to the largest id that its numbers carry.
+TEST_F(RegisterIds, OfStoredOrdersTheirLinesAndTablesSurviveOpeningAndPaying)
+{
+    constexpr Id Largest = Id{1} << 53;
+    constexpr Id Table = (Id{1} << 32) + demo::table::Free;
+    standin::Venue &venue = standIn.venue();
+    standin::addRoom(venue, {.placeId = (Id{1} << 32) + 1, .name = "Garden", .seats = {{Table, "G1"}}}, {});
+    venue.nextInvoiceId = Largest;
+    venue.nextRowId = Largest - 8;
+
+    add(Stout);
+    saveOnto(Table);
+    EXPECT_EQ(standIn.last("SavePosition")["position_id"], Value(Table));
+
+    open(Table);
+    EXPECT_EQ(app.OrderDetails.invoice_id, Largest);
+    EXPECT_EQ(app.OrderDetails.position_id, Table);
+    ASSERT_EQ(app.OrderArticles.size(), 1U);
+    EXPECT_EQ(app.OrderArticles[0]->invoice_article_id, Largest - 8);
+    increaseLine(app, app.OrderArticles[0]);
+
+    choosePrinter();
+    std::optional<PayResult> result;
+    const Subscription paying = pay(app, method(demo::payment::Cash), [&](PayResult paid) { result = paid; });
+    ASSERT_TRUE(eventually([&] { return result == PayResult::Paid; }));
+    const Value paid = standIn.last("InvoicePosition");
+    EXPECT_EQ(paid["position"]["invoice_id"], Value(Largest));
+    EXPECT_EQ(paid["articles"].items().at(0)["invoice_article_id"], Value(Largest - 8));
+    EXPECT_EQ(standIn.invoices().back().orderId, Largest);
+    EXPECT_EQ(standIn.kitchenQuantity(Stout), 2);
 }
 
 } // namespace

@@ -96,10 +96,14 @@ TEST_F(TillTest, ListsTablesAndTheOrdersOfOneWaiterOrOfAll)
     EXPECT_EQ(tables[1]["invoice_id"], order::Managers);
     EXPECT_EQ(tables[1]["price"], 20.1);
 
-    const std::pair<Value, size_t> cases[] = {{Record{{"user_id", -1}}, 3},
-                                              {nullptr, 3},
-                                              {Record{{"user_id", demo::Waiter.id}}, 1},
-                                              {demo::Manager.id, 2}};
+    const std::pair<Value, size_t> cases[] = {
+        {Record{{"user_id", -1}}, 3},
+        {nullptr, 3},
+        {Record{{"user_id", demo::Waiter.id}}, 1},
+        {demo::Manager.id, 2},
+        // Nobody's, where a cut to 32 bits would name the waiter or all.
+        {Record{{"user_id", (Id{1} << 32) + demo::Waiter.id}}, 0},
+        {Id{1} << 31, 0}};
     for (const auto &[data, count] : cases)
         EXPECT_EQ(ask("Positions", data)["payload"].items().size(), count)
             << test::describe(data).toStdString();

@@ -24,7 +24,7 @@ Record done()
 /// A waiter's id asks for that waiter's orders; -1 and null ask for all.
 bool isVisibleTo(const StoredOrder &order, const Value &userId)
 {
-    return userId.toInt() <= 0 || userId.toInt() == order.userId;
+    return userId.toId() <= 0 || userId.toId() == order.userId;
 }
 
 /// The stored order that a request's lines come from; 0 for none. The lines know best, because picking
