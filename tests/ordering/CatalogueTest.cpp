@@ -29,4 +29,37 @@ TEST(Catalogue, FollowsASynchronisationAndNeverServesAnotherList)
     EXPECT_TRUE(Catalogue::of(RegisterLists()).all().empty());
 }
 
+TEST(Catalogue, EachLetterOfASearchFindsWhatAFreshSearchWould)
+{
+    Values articles;
+    for (const char *name : {"Lemon cake", "Lemonade", "Melon", "Lemon curd", "Elm tea"})
+        articles.push_back(
+            Record{{"article_name", name}, {"article_ean", "38" + QString::number(articles.size())}});
+    const Catalogue catalogue(articles);
+    const auto names = [](const Values &found) {
+        QStringList result;
+        for (const Value &article : found)
+            result.append(article["article_name"].toString());
+        return result.join(", ");
+    };
+
+    // Narrowing, widening again, a pattern between two plain texts, and a bar code.
+    const std::pair<const char *, const char *> typed[] = {
+        {"lem", "Lemon cake, Lemonade, Lemon curd"},
+        {"lemo", "Lemon cake, Lemonade, Lemon curd"},
+        {"lemon c", "Lemon cake, Lemon curd"},
+        {"lemon", "Lemon cake, Lemonade, Lemon curd"},
+        {"lemon c.*d", "Lemon curd"},
+        {"lemon cu", "Lemon curd"},
+        {"mel", "Melon"},
+        {"381", "Lemonade"},
+    };
+    for (const auto &[text, found] : typed) {
+        EXPECT_EQ(names(catalogue.matching(text)), found) << text;
+        EXPECT_EQ(names(catalogue.matching(text)), names(Catalogue(articles).matching(text))) << text;
+    }
+    EXPECT_EQ(names(catalogue.named("on c")), "Lemon cake, Lemon curd");
+    EXPECT_EQ(names(catalogue.named("on")), "Lemon cake, Lemonade, Melon, Lemon curd");
+}
+
 } // namespace qor::test

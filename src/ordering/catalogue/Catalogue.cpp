@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace qor::ordering {
@@ -62,24 +64,39 @@ Values Catalogue::inGroup(const Value &article_group_id) const
 Values Catalogue::named(const QString &part) const
 {
     const QString wanted = part.toLower();
-    Values found;
-    for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i) {
-        if (m_lowerCaseNames[i].contains(wanted))
-            found.push_back(m_all[i]);
-    }
-    return found;
+    return search(m_lastNamed, wanted, true,
+                  [&](qsizetype i) { return m_lowerCaseNames[i].contains(wanted); });
 }
 
 Values Catalogue::matching(const QString &typed) const
 {
     SearchPattern pattern(typed);
-    Values found;
-    for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i) {
+    return search(m_lastMatching, typed.toLower(), pattern.isPlain(), [&](qsizetype i) {
         const QString &ean = m_lowerCaseEans[i];
-        if (pattern.matches(m_lowerCaseNames[i]) || (!ean.isEmpty() && pattern.matches(ean)))
-            found.push_back(m_all[i]);
-    }
-    return found;
+        return pattern.matches(m_lowerCaseNames[i]) || (!ean.isEmpty() && pattern.matches(ean));
+    });
+}
+
+Values Catalogue::search(LastSearch &last, const QString &text, bool plain,
+                         const std::function<bool(qsizetype)> &matches) const
+{
+    std::vector<qsizetype> found;
+    const auto consider = [&](qsizetype i) {
+        if (matches(i))
+            found.push_back(i);
+    };
+    if (plain && last.plain && !last.text.isEmpty() && text.contains(last.text))
+        std::ranges::for_each(last.found, consider);
+    else
+        for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i)
+            consider(i);
+
+    Values records;
+    records.reserve(found.size());
+    for (const qsizetype i : found)
+        records.push_back(m_all[i]);
+    last = {text, std::move(found), plain};
+    return records;
 }
 
 Values Catalogue::among(const Values &records) const

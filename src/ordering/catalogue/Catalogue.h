@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace qor {
 struct RegisterLists;
 }
@@ -33,7 +35,17 @@ public:
     Values among(const Values &records) const;
 
 private:
+    /// What a search found, by place in m_all. A plain text that holds the last one can only be found where
+    /// that one was, so each letter typed looks at fewer names.
+    struct LastSearch {
+        QString text;
+        std::vector<qsizetype> found;
+        bool plain = false;
+    };
+
     void offer(const Value &article);
+    Values search(LastSearch &last, const QString &text, bool plain,
+                  const std::function<bool(qsizetype)> &matches) const;
 
     QHash<double, Value> m_byId;
     QHash<double, Values> m_byGroup;
@@ -42,6 +54,8 @@ private:
     QStringList m_lowerCaseEans; ///< Likewise; empty for an article without one.
     std::vector<double> m_ids; ///< Likewise.
     Values m_nicknamed;
+    mutable LastSearch m_lastNamed;
+    mutable LastSearch m_lastMatching;
 };
 
 } // namespace qor::ordering

@@ -16,6 +16,8 @@ public:
 
     /// Whether it matches anywhere in the text, which must be in lower case already.
     bool matches(QStringView lowerCaseText);
+    /// Whether it only asks for the text itself, with no character that has a meaning.
+    bool isPlain() const { return m_plain; }
 
 private:
     QString m_text;
