@@ -70,6 +70,20 @@ TEST_F(Splitting, ARowOfLessThanOneTakesItsWholeArticleAlong)
     EXPECT_EQ(bill.lines(Side::Right)[0]->price, 3.6);
 }
 
+TEST_F(Splitting, ARowWhoseQuantityCannotBeReadStaysWhereItIs)
+{
+    // Otherwise a piece of it would go over as a copy that can be read, and be paid.
+    setMerging(false);
+    const Lines order{row(7, 3), row(7, numbers::NaN)};
+    SplitBill bill(order);
+    bill.transferOne(*bill.lines(Side::Left)[1], Side::Left);
+    EXPECT_EQ(quantities(bill), "3 NaN |");
+    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+    EXPECT_EQ(quantities(bill), "2 NaN | 1");
+    bill.TransferQuantity(*bill.lines(Side::Left)[0], 2, Side::Left);
+    EXPECT_EQ(quantities(bill), "NaN | 1 2");
+}
+
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
 {
     const Lines order{row(1, 3, 1.99), row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9), row(1, 1, 2.5),

@@ -5,6 +5,7 @@
 #include "ordering/order/Totals.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor::ordering {
 namespace {
@@ -13,6 +14,13 @@ namespace {
 bool costsTheSame(const Article &a, const Article &b)
 {
     return a.article_id == b.article_id && a.priced == b.priced && a.discount == b.discount;
+}
+
+/// A row whose quantity cannot be read stays where it is: a piece of it would go over as a copy that can be
+/// read, and be paid.
+bool moves(const Article &row)
+{
+    return std::isfinite(row.qty);
 }
 
 void setQuantity(Article &row, double qty)
@@ -38,20 +46,21 @@ double SplitBill::SUMSameArticlesQty(const Article &row, Side side) const
 {
     double sum = 0;
     for (const Line &line : lines(side))
-        sum += line->article_id == row.article_id ? line->qty : 0;
+        sum += line->article_id == row.article_id && moves(*line) ? line->qty : 0;
     return sum;
 }
 
 bool SplitBill::TransferQuantity(const Article &row, double quantity, Side from)
 {
-    if (!(roundedQuantity(quantity) > 0) || roundedQuantity(quantity - SUMSameArticlesQty(row, from)) > 0)
+    if (!moves(row) || !(roundedQuantity(quantity) > 0)
+        || roundedQuantity(quantity - SUMSameArticlesQty(row, from)) > 0)
         return false;
 
     // The row itself may be among those that leave.
     const Id article_id = row.article_id;
     Lines &source = rows(from);
     for (auto i = std::ssize(source) - 1; i >= 0 && roundedQuantity(quantity) > 0; --i) {
-        if (source[i]->article_id == article_id)
+        if (source[i]->article_id == article_id && moves(*source[i]))
             quantity -= move(from, i, quantity);
     }
 

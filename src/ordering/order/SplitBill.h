@@ -17,7 +17,7 @@ public:
 
     const Lines &lines(Side side) const { return side == Side::Left ? m_left : m_right; }
 
-    /// How much of the row's article a side holds.
+    /// How much of the row's article a side holds, in rows whose quantity can be read.
     double SUMSameArticlesQty(const Article &row, Side side) const;
 
     /// Moves a quantity of the row's article to the other side, taking from the article's last row first.

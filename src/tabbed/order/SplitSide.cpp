@@ -76,7 +76,7 @@ void SplitSide::TransferDialog()
     if (!m_selected)
         return;
     const QString title = aboutSelected(Lang::alerts("split_transfer_start.title"));
-    const QString qty = numbers::toText(m_selected->qty);
+    const QString qty = ordering::shownAmount(m_selected->qty, numbers::toText(m_selected->qty));
     // The prompt tells what OK takes, so that nobody mistakes it for a typed value.
     const double most = m_bill->SUMSameArticlesQty(*m_selected, m_side);
     const QString hint =
