@@ -1,6 +1,7 @@
 #include "single/tables/TablesPopupTest.h"
 
 #include "model/state/UserFlags.h"
+#include "standin/venue/Rooms.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -27,7 +28,7 @@ protected:
         UserFlags::set(UserFlag::graphicalTables, true);
     }
 
-    void startSavingIn(int placeId)
+    void startSavingIn(Id placeId)
     {
         tap(tile(Espresso));
         load("btn_save");
@@ -67,6 +68,23 @@ TEST_F(OnTheFloorPlan, AnOrderIsSavedToAFreeTableAndReopenedFromIt)
     EXPECT_EQ(text("btn_open"), "OTVORI sto\nS3 [Salon]");
     finishWith("btn_open");
     EXPECT_EQ(lineNames(), QStringList{"Espresso"});
+}
+
+TEST_F(OnTheFloorPlan, APlaceAndATableWhoseIdsLieBeyondThirtyTwoBitsAreChosenAndSavedOnto)
+{
+    constexpr Id Garden = (Id{1} << 32) + demo::place::Salon;
+    constexpr Id Bench = Id{1} << 53;
+    const standin::Room garden{
+        .placeId = Garden, .name = "Garden", .seats = {{Bench, "G1", {60, 130, 200, 110}}}};
+    standin::addRoom(standIn.venue(), garden, standin::drawFloorPlan(garden, "PNG"));
+    synchronise();
+
+    startSavingIn(Garden);
+    EXPECT_EQ(property(place(Garden), "selected"), true);
+    tap(table(Bench));
+    EXPECT_EQ(property(table(Bench), "state"), "selected");
+    finishWith("btn_save");
+    EXPECT_EQ(savedTo(), R"([9007199254740992, "G1 [Garden]", 0])");
 }
 
 TEST_F(OnTheFloorPlan, ATableWithAnOrderInAnyOfItsRowsIsOccupiedAndTakesTheLines)

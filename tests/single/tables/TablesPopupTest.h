@@ -6,8 +6,8 @@ namespace qor::test {
 
 class TablesPopupTest : public MainScreenTest {
 protected:
-    static QString place(int id) { return "place:" + QString::number(id); }
-    static QString table(int id) { return "table:" + QString::number(id); }
+    static QString place(Id id) { return "place:" + QString::number(id); }
+    static QString table(Id id) { return "table:" + QString::number(id); }
     static QString listRow(int index) { return "pos_tables_orders/row:" + QString::number(index); }
 
     /// Taps a button that makes the view load its rows, and waits for them.
