@@ -34,7 +34,7 @@ TEST_F(StartScreen, FollowsTheLaunchPictureAndNamesTheVenueWhileItWaits)
     EXPECT_EQ(framesAtRest(), 0);
 }
 
-TEST_F(StartScreen, TheLogoStaysWhereTheLaunchPictureHasItAndThePinPromptCoversIt)
+TEST_F(StartScreen, TheLogoStaysWhereTheLaunchPictureHasItAndThePinPromptCoversItAndNothingElse)
 {
     start();
     const QRectF logo = bounds("SplashView/logo");
@@ -42,6 +42,7 @@ TEST_F(StartScreen, TheLogoStaysWhereTheLaunchPictureHasItAndThePinPromptCoversI
 
     synchronise();
     EXPECT_TRUE(bounds("MessageBox/panel").contains(logo));
+    EXPECT_LT(bounds("SplashView/company").bottom(), bounds("MessageBox/panel").top());
 }
 
 TEST_F(StartScreen, SaysWhatToDoWithoutAnInstallationRecord)

@@ -26,8 +26,9 @@ Page {
         visible: page.canStart
     }
 
+    // At the top, clear of a dialog, which covers the middle of the window.
     ColumnLayout {
-        anchors { bottom: logo.top; bottomMargin: Theme.gapHuge; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 110; horizontalCenter: parent.horizontalCenter }
         width: 624
         spacing: Theme.gapLarge
 
