@@ -2,6 +2,7 @@
 
 #include "components/lists/TextRole.h"
 #include "model/formats/Localization.h"
+#include "model/order/PositionName.h"
 #include "ordering/register/Positions.h"
 #include "services/language/Lang.h"
 
@@ -19,7 +20,7 @@ QString timeAndCustomer(const Value &row)
 } // namespace
 
 TableRows::TableRows()
-    : LazyRowModel{{"name", textOf("name")},
+    : LazyRowModel{{"name", [](const Value &row) { return shownName(row); }},
                    {"price", [](const Value &row) { return Localization::PrinterPrice(row["price"]); }},
                    {"misc", &timeAndCustomer},
                    {"waiter", textOf("user_name")},

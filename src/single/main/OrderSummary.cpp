@@ -1,5 +1,6 @@
 #include "single/main/OrderSummary.h"
 
+#include "model/order/PositionName.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
@@ -9,7 +10,8 @@ namespace {
 
 QString nameOf(const Order &order)
 {
-    return order.name.isEmpty() ? QStringLiteral("Novi sto") : order.name.str();
+    const QString name = shownName(order);
+    return name.isEmpty() ? QStringLiteral("Novi sto") : name;
 }
 
 /// "[-10%]Bistro Nord"

@@ -23,12 +23,23 @@ public:
     /// Whether the waiter has pointed at a table or row.
     bool isPicked() const { return m_picked; }
 
+    /// The name field's text. It stays empty for an order saved without a name of its own, which goes on
+    /// under the placeholder that stands for none.
+    QString typedName() const { return m_unnamed ? QString() : m_target.name; }
+    /// What the choice is called on screen; empty for none.
+    const QString &shownName() const { return m_shown; }
+    /// Whether it is an order saved without a name of its own.
+    bool isUnnamed() const { return m_unnamed; }
+
 private:
     void aim(Id position_id, const QString &name, const Value &row);
+    void call(const QString &shown, bool unnamed);
 
     const Order &m_order;
     ordering::SaveTarget m_target;
     bool m_picked = false;
+    QString m_shown;
+    bool m_unnamed = false;
 };
 
 } // namespace qor

@@ -2,11 +2,13 @@
 
 #include "components/theme/Colors.h"
 #include "model/ColorArray.h"
+#include "model/order/PositionName.h"
 #include "model/state/UserFlags.h"
 #include "ordering/flows/Open.h"
 #include "ordering/flows/Save.h"
 #include "ordering/order/Rights.h"
 #include "platform/time/Clock.h"
+#include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 
 #include <algorithm>
@@ -64,10 +66,16 @@ QString TablesPopup::caption() const
 {
     if (!SaveMode())
         return m_choice.isPicked() && !m_rows.isPlaceholder(m_choice.row())
-                   ? "OTVORI sto\n" + m_choice.row()["name"].toString()
+                   ? "OTVORI sto\n" + shownName(m_choice.row())
                    : "ODABERI sto";
-    return orderName().isEmpty() && !m_choice.isPicked() ? "ODABERI ili SNIMI na Novi Sto"
-                                                         : "SNIMI na sto\n" + orderName();
+    const QString name = m_choice.shownName();
+    return name.isEmpty() && !m_choice.isPicked() ? "ODABERI ili SNIMI na Novi Sto" : "SNIMI na sto\n" + name;
+}
+
+QString TablesPopup::namePrompt() const
+{
+    return m_choice.isUnnamed() && !m_choice.shownName().isEmpty() ? m_choice.shownName()
+                                                                   : Lang::inputBoxes("inp_new_order");
 }
 
 const Value &TablesPopup::graphicalTable() const
@@ -120,7 +128,7 @@ void TablesPopup::renewChoice()
         return;
     const Id id = m_choice.target().position_id;
     const Value row = id != 0 ? findBy(m_rows.rows(), "position_id", id) : m_choice.row();
-    if (!pick(id, orderName(), row)) {
+    if (!pick(id, m_choice.target().name, row)) {
         m_choice.type({});
         m_choice.drop();
     }

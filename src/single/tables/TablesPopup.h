@@ -29,6 +29,8 @@ class TablesPopup : public qor::View {
     Q_PROPERTY(bool showsPlan READ showsPlan NOTIFY changed)
     Q_PROPERTY(int chosenRow READ chosenRow NOTIFY changed)
     Q_PROPERTY(QString orderName READ orderName NOTIFY changed)
+    /// In the name field while it is empty.
+    Q_PROPERTY(QString namePrompt READ namePrompt NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
 
 public:
@@ -51,7 +53,8 @@ public:
     bool showsList() const { return hasRows() && !hasPlan(); }
     bool showsPlan() const { return hasRows() && hasPlan(); }
     int chosenRow() const { return m_rows.indexOf(m_choice.row()); }
-    QString orderName() const { return m_choice.target().name; }
+    QString orderName() const { return m_choice.typedName(); }
+    QString namePrompt() const;
     /// Of the save or the open button.
     QString caption() const;
 

@@ -43,7 +43,7 @@ Page {
             Layout.margins: Theme.gap
             Layout.topMargin: 0
             icon: "edit"
-            prompt: Lang.inputBoxes["inp_new_order"]
+            prompt: page.view.namePrompt
             text: page.view.orderName
             visible: page.view.showsNameField
             onAccepted: page.view.saveOrder()

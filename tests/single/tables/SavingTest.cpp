@@ -1,5 +1,6 @@
 #include "single/tables/TablesPopupTest.h"
 
+#include "model/state/AppVars.h"
 #include "services/language/Lang.h"
 
 namespace qor::test {
@@ -72,6 +73,45 @@ TEST_F(SavingToATable, ThePlaceholderIsNeverSavedOnto)
     finishWith("btn_save");
 
     EXPECT_EQ(savedTo(), R"([0, "New table", 0])");
+}
+
+TEST_F(SavingToATable, AnOrderSavedWithoutANameGoesByWhatItWasShownAsAndIsSavedAsBefore)
+{
+    // As a terminal that showed it as "Nova miza" stored it.
+    const Id unnamed = standin::placeOrder(
+        standIn.venue(), {.userId = demo::Manager.id, .lines = {{Lager}}, .name = AppVars::SafeString});
+    standIn.venue().order(unnamed)->localName = "Nova miza";
+    openSingleSet();
+    load("btn_open");
+    const int index = int(rowNames().indexOf("Nova miza"));
+    ASSERT_GE(index, 0);
+    tap(listRow(index));
+    EXPECT_EQ(text("btn_open"), "OTVORI sto\nNova miza");
+    screenshot("tables-open-unnamed");
+    finishWith("btn_open");
+    EXPECT_EQ(text("info_order"), "Nova miza");
+    tap(tile(Espresso));
+    screenshot("main-unnamed");
+
+    load("btn_save");
+    const auto expectShownAsBefore = [&] {
+        EXPECT_EQ(text("order_name"), "");
+        EXPECT_EQ(property("order_name", "prompt"), "Nova miza");
+        EXPECT_EQ(text("btn_save"), "SNIMI na sto\nNova miza");
+    };
+    expectShownAsBefore();
+    screenshot("tables-save-unnamed");
+    tap(listRow(index));
+    expectShownAsBefore();
+    finishWith("btn_save");
+
+    // The register hears what it heard before the order was shown by its loc_name: the placeholder.
+    EXPECT_EQ(describe(standIn.last("SavePosition")["position"]),
+              R"({customer_id: 0, customer_name: null, invoice_id: 804, invoice_status: null, )"
+              R"(isLocalOrder: false, loc_name: "__PPVF×nQQ|JJ__", loc_timestamp: "24.12. 18:05", )"
+              R"(name: "__PPVF×nQQ|JJ__", price: "5,1000", selected_invoice_id: 804, takeOver: false, )"
+              R"(timestamp: null, user_id: 1, user_name: "Manager"})");
+    EXPECT_EQ(standIn.last("SavePosition")["position_id"], standIn.venue().order(unnamed)->positionId);
 }
 
 TEST_F(SavingToATable, AnotherWaitersTableCannotBeChosenWithoutTheRight)
