@@ -12,20 +12,13 @@ QString priceOf(const Line &line)
     return ordering::shownPrice(ordering::lineValue(line->qty, line->price_bruto, line->discount), false);
 }
 
-/// As the register wrote it, where it can be read.
-QString priceOfAddon(const Value &addon)
-{
-    const Value &price = addon["price_bruto"];
-    return price.isAbsent() ? QString() : ordering::shownAmount(price.toNumber(), price.toString());
-}
-
 /// Each paid add-on is drawn as a row of its own, which keeps its price beside its name however that wraps.
 QVariantList paidAddonsOf(const Line &line)
 {
     QVariantList addons;
     for (const Value &addon : line->paid_addons) {
         addons.append(QVariantMap{{"html", LineHtml::paidAddon(addon["article_name"].toString()).trimmed()},
-                                  {"price", priceOfAddon(addon)}});
+                                  {"price", ordering::shownAsWritten(addon["price_bruto"])}});
     }
     return addons;
 }

@@ -1,5 +1,7 @@
 #include "components/selection/Selection.h"
 
+#include "ordering/order/Amounts.h"
+
 #include <algorithm>
 
 namespace qor {
@@ -17,7 +19,7 @@ Selection::Selection(Mode mode)
     , m_rows{{"selected", &Row::selected},
              {"comment", field("article_comment")},
              {"name", field("article_name")},
-             {"price", field("price_bruto")},
+             {"price", [](const Row &row) { return ordering::shownAsWritten(row.record["price_bruto"]); }},
              {"course", field("walk_name")}}
 {
 }

@@ -128,6 +128,12 @@ QString shownPrice(double price, bool withSymbol)
     return shownAmount(price, Localization::PrinterPrice(price, 2, withSymbol));
 }
 
+QString shownAsWritten(const Value &amount)
+{
+    const bool written = amount.isNumber() || amount.isText();
+    return written ? shownAmount(amount.toNumber(), amount.toString()) : amount.toString();
+}
+
 std::optional<QString> unreadableArticleIn(const Lines &lines)
 {
     for (const Line &line : lines) {

@@ -20,6 +20,9 @@ inline const QString UnreadableMark = QStringLiteral("?");
 QString shownAmount(double number, const QString &text);
 /// As a price to be read by the waiter, to the cent.
 QString shownPrice(double price, bool withSymbol = true);
+/// A number or text of the register's as it wrote it, such as an add-on's price, or the mark where it cannot
+/// be read as an amount.
+QString shownAsWritten(const Value &amount);
 
 /// The name of the first article in the lines, a line's own or that of one of its add-ons or its modifier,
 /// that holds a quantity, price or discount that is not finite.

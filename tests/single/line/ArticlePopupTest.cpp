@@ -73,6 +73,19 @@ TEST_F(LinePopup, ANewLineReachesTheKitchenOnceWithAllItsEdits)
     EXPECT_EQ(ticket(), R"(2 x Espresso Dessert + Decaf + Cinnamon + Extra shot "No sugar")");
 }
 
+TEST_F(LinePopup, AnAddonPriceThatCannotBeReadIsMarked)
+{
+    for (const Value &link : standIn.venue().art2art) {
+        if (link["article_id"] == ExtraShot)
+            link.asRecord().set("price_bruto", numbers::NaN);
+    }
+    editNewLine(Espresso);
+    pick("btn_paid_addons", "Extra shot");
+    EXPECT_EQ(text("row:Extra shot/priceLabel"), "?");
+    EXPECT_EQ(text("row:Oat milk/priceLabel"), "0.5") << "the others as the register wrote them";
+    EXPECT_EQ(text("txt_total"), "?");
+}
+
 TEST_F(LinePopup, ALineThatTheKitchenHasIsCancelledAndOrderedAnew)
 {
     editStoredLine();
