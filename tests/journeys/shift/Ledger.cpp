@@ -143,11 +143,28 @@ Ledger::Tally Ledger::toldOrPending() const
     return tally;
 }
 
+/// A line whose quantity the register wrote unreadably stands for what the register stored for it.
+Value Ledger::quantityOf(const Value &line) const
+{
+    const Value &qty = line["qty"];
+    if (std::isfinite(qty.toNumber()))
+        return qty;
+    for (const standin::StoredOrder &order : m_till.orders()) {
+        for (const Value &row : order.rows) {
+            if (looseEquals(row["invoice_article_id"], line["invoice_article_id"]))
+                return row["quantity"];
+        }
+    }
+    return qty;
+}
+
 /// The terminal's lines stand for the stored order that it has open.
 Ledger::Tally Ledger::orderedOrPaid() const
 {
     Tally tally = m_paid;
-    enterLines(tally, toRecords(m_app.OrderArticles).items());
+    const auto lines = toRecords(m_app.OrderArticles);
+    for (const Value &line : lines.items())
+        enter(tally, formOf(line), quantityOf(line));
     for (const standin::StoredOrder &order : m_till.orders()) {
         if (order.invoiceId != openOrder())
             enterRows(tally, order.rows);

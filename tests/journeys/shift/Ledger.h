@@ -34,6 +34,7 @@ private:
 
     void book(const standin::Invoice &invoice);
     Tally toldOrPending() const;
+    Value quantityOf(const Value &line) const;
     Tally orderedOrPaid() const;
 
     standin::Till &m_till;

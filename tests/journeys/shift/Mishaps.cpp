@@ -28,12 +28,10 @@ constexpr Mishap late{"reply held", Fault::Hold};
 constexpr Mishap errorCode{"error code", Fault::ErrorCode};
 constexpr Mishap unreadablePrices{"unreadable prices", Fault::UnreadablePrices};
 
-/// Lists whose prices the terminal only shows, and never changes; what it sends goes by its own lines. The
-/// register's order lines are left readable, since what the kitchen makes of a quantity that nobody can read
-/// is beyond audit.
+/// The lists that the shift reads while it works: tables, orders and the lines of an order.
 bool mayHaveUnreadablePrices(const QString &type)
 {
-    return type == "Tables" || type == "Positions";
+    return type == "Tables" || type == "Positions" || type == "PositionArticles";
 }
 
 bool isNotFinite(const Value &value)
@@ -112,10 +110,7 @@ void Mishaps::onRequest(const Value &request)
     const QString type = request["type"].toString();
     if (m_sinceTap.contains(type))
         m_repeated.append(type);
-    // The register order view asks for an order's lines with the register's own position record, which goes
-    // back as it came, be its price readable or not.
-    const Value &written = type == "PositionArticles" ? Value::absent() : request["data"];
-    if (const QString where = notFiniteIn(written); !where.isEmpty())
+    if (const QString where = notFiniteIn(request["data"]); !where.isEmpty())
         m_notFinite.append(type + ": " + where);
     m_sinceTap.insert(type);
     m_lastType = type;
