@@ -48,6 +48,8 @@ Record withoutAbsent(Record record, QAnyStringView key)
 Record positionHeader(const Position &position)
 {
     const bool named = !position.name.isEmpty();
+    // The register keeps a placeholder name as it is, but loc_name is what every screen shows for it.
+    const bool ownName = named && position.name != AppVars::SafeString;
     const Record header{
         {"invoice_id", position.invoice_id},
         {"timestamp", nullptr},
@@ -57,7 +59,7 @@ Record positionHeader(const Position &position)
         {"customer_name", nullptr},
         {"price", position.price},
         {"user_id", user("user_id")},
-        {"loc_name", named ? position.name : newOrderName()},
+        {"loc_name", ownName ? position.name : newOrderName()},
         {"loc_timestamp", Localization::LocalDate({}, true, false)},
         {"price_f", position.price_f},
         {"takeOver", position.takeOver},

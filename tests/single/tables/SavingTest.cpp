@@ -75,7 +75,7 @@ TEST_F(SavingToATable, ThePlaceholderIsNeverSavedOnto)
     EXPECT_EQ(savedTo(), R"([0, "New table", 0])");
 }
 
-TEST_F(SavingToATable, AnOrderSavedWithoutANameGoesByWhatItWasShownAsAndIsSavedAsBefore)
+TEST_F(SavingToATable, AnOrderSavedWithoutANameGoesByWhatItWasShownAsAndIsStoredWithANameThatScreensCanShow)
 {
     // As a terminal that showed it as "Nova miza" stored it.
     const Id unnamed = standin::placeOrder(
@@ -105,10 +105,10 @@ TEST_F(SavingToATable, AnOrderSavedWithoutANameGoesByWhatItWasShownAsAndIsSavedA
     expectShownAsBefore();
     finishWith("btn_save");
 
-    // The register hears what it heard before the order was shown by its loc_name: the placeholder.
+    // The register keeps its placeholder name, and hears a loc_name that screens can show.
     EXPECT_EQ(describe(standIn.last("SavePosition")["position"]),
               R"({customer_id: 0, customer_name: null, invoice_id: 804, invoice_status: null, )"
-              R"(isLocalOrder: false, loc_name: "__PPVF×nQQ|JJ__", loc_timestamp: "24.12. 18:05", )"
+              R"(isLocalOrder: false, loc_name: "New table", loc_timestamp: "24.12. 18:05", )"
               R"(name: "__PPVF×nQQ|JJ__", price: "5,1000", selected_invoice_id: 804, takeOver: false, )"
               R"(timestamp: null, user_id: 1, user_name: "Manager"})");
     EXPECT_EQ(standIn.last("SavePosition")["position_id"], standIn.venue().order(unnamed)->positionId);
