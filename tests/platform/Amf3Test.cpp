@@ -208,14 +208,49 @@ TEST(Amf3, TellsMalformedFromIncomplete)
     }
 }
 
+/// An XML text of a million characters or more, referenced so many times after it.
+QByteArray referencedXml(quint32 length, int references)
+{
+    const quint32 header = length << 1 | 1; // Four bytes: three of seven bits and one of eight.
+    QByteArray bytes = "\x09" + QByteArray(1, char((references + 1) << 1 | 1)) + "\x01\x0b";
+    for (const int shift : {22, 15, 8})
+        bytes += char(0x80 | (header >> shift & 0x7f));
+    bytes += char(header & 0xff) + QByteArray(length, 'x');
+    return bytes + QByteArray("\x0b\x02").repeated(references);
+}
+
 TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
 {
-    // 8,000 lists, each wrapping the same array of 8,000 nulls.
-    const QByteArray hex = "09fd0501 09fd0101" + QByteArray("01").repeated(8000) + "0a0703580902"
-                           + QByteArray("0a010902").repeated(8000);
-    amf3::Decoder decoder;
-    EXPECT_EQ(decoder.feed(QByteArray::fromHex(hex)), State::Malformed);
-    EXPECT_EQ(decoder.error(), "too many values");
+    // Each text counts every time that it is used, up to 32 Mi characters.
+    constexpr qsizetype mebi = 1 << 20;
+    const QString text(mebi, u'x');
+    const Record named{{"name", QString(1000, u'n')}};
+    const Array named200(Values(200, named));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"8,000 lists, each wrapping the same array of 8,000 nulls",
+         QByteArray::fromHex("09fd0501 09fd0101" + QByteArray("01").repeated(8000) + "0a0703580902"
+                             + QByteArray("0a010902").repeated(8000)),
+         "too many values"},
+        {"a text and 31 references to it", amf3::encode(Array(Values(32, text))), ""},
+        {"a text and 32 references to it", amf3::encode(Array(Values(33, text))), "too much text"},
+        {"200 references to an array of 200 references to a record",
+         amf3::encode(Array(Values(200, named200))), "too much text"},
+        {"a record, then 160 references to it", amf3::encode(Array(Values(160, named200))), ""},
+        {"an XML text and 32 references to it", referencedXml(mebi, 32), "too much text"},
+        {"an XML text and 31 references to it", referencedXml(mebi, 31), ""},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_LT(each.bytes.size(), 2 * mebi);
+        amf3::Decoder decoder;
+        EXPECT_EQ(decoder.feed(each.bytes), *each.error ? State::Malformed : State::Complete);
+        EXPECT_EQ(decoder.error(), each.error);
+    }
 }
 
 TEST(Amf3, DropsWhatFollowsAValueAndStartsAfresh)

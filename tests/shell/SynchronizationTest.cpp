@@ -3,6 +3,8 @@
 #include "model/QORProtocol.h"
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
+#include "shell/start/StartScreenState.h"
+#include "standin/register/Swelling.h"
 
 using namespace std::chrono_literals;
 
@@ -133,6 +135,20 @@ TEST_F(Synchronization, AListOfAnotherTypeReplacesNothingAndEndsTheChain)
     EXPECT_EQ(refills, 1) << "by the reply to Users only";
     EXPECT_EQ(standIn.requestTypes(), (QStringList{"Settings", "Users", "Articles"}));
     EXPECT_EQ(completions.count, 0);
+}
+
+TEST_F(Synchronization, FailsAtAReplyWhoseTextsSwellBeyondTheLimit)
+{
+    standIn.misbehave({.fault = Fault::SwollenText, .type = "Articles", .code = 600});
+    announce();
+    ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
+    EXPECT_TRUE(log().contains("malformed reply: too much text, request: Articles"));
+    EXPECT_TRUE(app.articles.isEmpty());
+
+    // A few such names are within it.
+    standIn.misbehave({.fault = Fault::SwollenText, .type = "Articles", .code = 2});
+    synchronise();
+    EXPECT_EQ(app.articles.at(2)["article_name"].toString().size(), standin::SwollenLength);
 }
 
 TEST_F(Synchronization, ALaterChainRefillsEachListOnceAndAsksForNoPin)

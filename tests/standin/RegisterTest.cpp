@@ -1,4 +1,5 @@
 #include "standin/register/Register.h"
+#include "standin/register/Swelling.h"
 
 #include "platform/time/ManualClock.h"
 #include "standin/Caller.h"
@@ -121,6 +122,25 @@ TEST_F(RegisterTest, WritesEveryFourthPriceAndQuantityUnreadably)
     EXPECT_EQ(rows[0]["price"], "12,50");
     EXPECT_EQ(rows[0]["quantity"], "1,5");
     EXPECT_TRUE(ask("Articles")["payload"].items()[0]["price_bruto"].isNumber()) << "only as often as asked";
+}
+
+TEST_F(RegisterTest, SwellsTheFirstNamesAndSendsTheSharedOneOnce)
+{
+    standIn.misbehave(*parseMisbehaviour("swollen-text=2:Articles"));
+    const Caller caller(standIn.port(), "Articles");
+    ASSERT_TRUE(eventually([&] { return caller.isAnswered(); }));
+
+    const Values rows = caller.reply()["data"]["payload"].items();
+    const auto lengthOf = [](const Value &row) { return row["article_name"].toString().size(); };
+    QList<qsizetype> lengths;
+    for (const Value &row : std::vector(rows.begin(), rows.begin() + 4))
+        lengths << lengthOf(row);
+    const List &kept = standIn.venue().articles;
+    EXPECT_EQ(lengths, (QList<qsizetype>{SwollenLength, SwollenLength, SwollenLength, lengthOf(kept.at(3))}));
+    EXPECT_NE(rows[0]["article_name"], rows[1]["article_name"]);
+    EXPECT_EQ(rows[1]["article_name"], rows[2]["article_name"]);
+    EXPECT_LT(caller.bytes.size(), 2 * SwollenLength + 20'000) << "the shared name is sent once";
+    EXPECT_LT(lengthOf(kept.at(0)), 100) << "the venue keeps its names";
 }
 
 TEST_F(RegisterTest, RefusesConnectionsAndComesBackOnTheSamePort)

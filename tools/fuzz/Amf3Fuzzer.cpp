@@ -51,9 +51,12 @@ QByteArrayList seeds()
 {
     const Record shared{{"name", "Čaj"}, {"price", 1.6}};
     const Array scalars{nullptr, true, -1, 1 << 27, 0.5, "", QByteArray("bytes"), Date{1}};
+    // References that each count the whole text again.
+    const Record named{{"name", QString(500, u'n')}};
+    const Array swollen{Array(Values(8, QString(500, u't'))), Array(Values(20, List(Values(20, named))))};
     return {
         amf3::encode(scalars), amf3::encode(Record{{"rows", List{shared, shared}}, {"again", shared}}),
-        amf3::encode(standin::demo::venue().payments),
+        amf3::encode(standin::demo::venue().payments), amf3::encode(swollen),
         // What the encoder never writes.
         QByteArray::fromHex("09 03 01 0900"), // An array that holds itself.
         QByteArray::fromHex("09 03 0361 0401 01 0402"), // An array with a named member.
@@ -62,6 +65,7 @@ QByteArrayList seeds()
         QByteArray::fromHex("0D 03 00 00000001"), // Vectors.
         QByteArray::fromHex("0F 03 00 3FF0000000000000"), QByteArray::fromHex("10 03 00 01 0401"),
         QByteArray::fromHex("0B 09 3C612F3E"), // XML.
+        QByteArray::fromHex("09 07 01 0B 09 3C612F3E 0B 02 0B 02"), // XML, referenced.
     };
 }
 

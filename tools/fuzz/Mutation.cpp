@@ -78,6 +78,16 @@ Value replaceMember(const Value &value, const Value &replacement, QRandomGenerat
     return changed;
 }
 
+/// A member that costs little on the wire and much once read: a long text, or a list that holds one member
+/// many times, which the encoder writes as references to it.
+Value swollen(const Value &member, QRandomGenerator &random)
+{
+    const int times = 1 << random.bounded(1, 11);
+    if (member.isText() && random.bounded(2))
+        return member.toString().repeated(times).left(4000);
+    return List(Values(times, member));
+}
+
 } // namespace
 
 QByteArray mutateValue(QByteArrayView bytes, unsigned seed)
@@ -87,7 +97,17 @@ QByteArray mutateValue(QByteArrayView bytes, unsigned seed)
         return {};
     QRandomGenerator random(seed);
     const Values awkward = awkwardValues();
-    const Value replacement = random.bounded(4) ? anyOf(awkward, random) : anyMember(*value, random);
+    Value replacement;
+    switch (random.bounded(8)) {
+    case 0:
+        replacement = anyMember(*value, random);
+        break;
+    case 1:
+        replacement = swollen(anyMember(*value, random), random);
+        break;
+    default:
+        replacement = anyOf(awkward, random);
+    }
     return amf3::encode(replaceMember(*value, replacement, random));
 }
 

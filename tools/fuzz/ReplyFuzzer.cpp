@@ -9,6 +9,7 @@
 #include "services/dialogs/MessageBoxStack.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "shell/lookups/ArticleCommentProvider.h"
+#include "standin/register/Swelling.h"
 #include "support/Waiting.h"
 
 namespace qor::fuzz {
@@ -19,7 +20,7 @@ namespace demo = standin::demo;
 
 constexpr std::size_t RowsPerSeed = 5;
 
-QByteArray replyTo(const QString &type, const Value &data = nullptr)
+Value dataOfReplyTo(const QString &type, const Value &data = nullptr)
 {
     standin::Till till(test::demoVenue());
     Record reply = till.carryOut(Record{{"type", type}, {"data", data}});
@@ -27,7 +28,18 @@ QByteArray replyTo(const QString &type, const Value &data = nullptr)
         rows.resize(RowsPerSeed);
         reply.set("payload", List(rows));
     }
-    return amf3::encode(Record{{"type", type}, {"data", reply}});
+    return reply;
+}
+
+QByteArray replyTo(const QString &type, const Value &data = nullptr)
+{
+    return amf3::encode(Record{{"type", type}, {"data", dataOfReplyTo(type, data)}});
+}
+
+/// Names that reference one long text, as the screens meet them.
+QByteArray swollenReplyTo(const QString &type)
+{
+    return amf3::encode(Record{{"type", type}, {"data", standin::swollen(dataOfReplyTo(type), 3, 2000)}});
 }
 
 void format(const Value &amount)
@@ -83,6 +95,8 @@ QByteArrayList seeds()
         seeds << replyTo(type, Record{{"user_id", demo::Manager.id}});
     for (const int order : {demo::order::Managers, demo::order::Billiards})
         seeds << replyTo(PositionArticles, Record{{"invoice_id", order}});
+    for (const QString &type : {Articles, ArticleGroups, Clients, ArticleComments, Tables, Positions})
+        seeds << swollenReplyTo(type);
     return seeds;
 }
 

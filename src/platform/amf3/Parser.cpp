@@ -10,6 +10,9 @@ namespace {
 // One byte on the wire can cost many in memory. Each limit is far beyond the largest venue.
 constexpr size_t maxDepth = 256;
 constexpr qsizetype maxValues = 8'000'000;
+/// Characters of text, each counted every time that it is used, for a text sent once may be referenced
+/// everywhere. The largest venue's customers come to 2.9 million.
+constexpr qsizetype maxText = 32 * 1024 * 1024;
 constexpr qsizetype maxShapes = 1'000'000;
 constexpr qsizetype maxNameLength = 1024;
 
@@ -185,7 +188,7 @@ bool Parser::readDouble(Input &input)
 bool Parser::readText(Input &input)
 {
     String *string = nullptr;
-    return readString(input, string) && push(string->text);
+    return readString(input, string) && spendText(string->text.size()) && push(string->text);
 }
 
 /// This enters a new string into the table, so it must be the last read of its token.
@@ -244,6 +247,8 @@ bool Parser::readReference(quint32 index)
         return fail("bad object reference");
     const Object &object = m_objects[index];
     m_sawCycle |= object.open;
+    if (!spendText(object.text))
+        return false;
     return object.open && m_cycles == Cycles::Cut ? push(nullptr) : push(object.value);
 }
 
@@ -254,7 +259,10 @@ bool Parser::readLeaf(Input &input, Marker marker, qsizetype length)
         return false;
     if (marker == Marker::Date)
         return pushReferable(Date{qFromBigEndian<double>(bytes.data())});
-    return pushReferable(marker == Marker::ByteArray ? Value(bytes.toByteArray()) : Value(textOf(bytes)));
+    if (marker == Marker::ByteArray)
+        return pushReferable(bytes.toByteArray());
+    const QString text = textOf(bytes);
+    return spendText(text.size()) && pushReferable(text, text.size());
 }
 
 template <typename Number>
@@ -318,6 +326,7 @@ bool Parser::open(Value container, Frame frame)
         frame.shape = m_shapes.empty();
     frame.object = m_objects.size();
     frame.firstValue = m_values.size();
+    frame.textBefore = m_text;
     m_frames.push_back(frame);
     m_objects.push_back({std::move(container), true});
     return true;
@@ -329,6 +338,7 @@ bool Parser::close()
     m_frames.pop_back();
     Object &object = m_objects[frame.object];
     object.open = false;
+    object.text = m_text - frame.textBefore;
     return fill(object.value, frame) && push(object.value);
 }
 
@@ -392,9 +402,9 @@ bool Parser::push(Value value)
     return spend(1);
 }
 
-bool Parser::pushReferable(Value value)
+bool Parser::pushReferable(Value value, qsizetype text)
 {
-    m_objects.push_back({value});
+    m_objects.push_back({value, false, text});
     return push(std::move(value));
 }
 
@@ -402,6 +412,12 @@ bool Parser::spend(qsizetype values)
 {
     m_spent += values;
     return m_spent <= maxValues || fail("too many values");
+}
+
+bool Parser::spendText(qsizetype characters)
+{
+    m_text += characters;
+    return m_text <= maxText || fail("too much text");
 }
 
 bool Parser::fail(const char *error)

@@ -36,6 +36,7 @@ private:
         Shapes::Shape *shape = nullptr;
         size_t object = 0;
         size_t firstValue = 0;
+        qsizetype textBefore = 0; ///< The text spent before it opened.
     };
     struct String {
         QString text;
@@ -44,6 +45,7 @@ private:
     struct Object {
         Value value;
         bool open = false;
+        qsizetype text = 0; ///< What a reference to it spends: all the text inside it, once closed.
     };
     struct Traits {
         Shapes::Shape *shape;
@@ -83,8 +85,9 @@ private:
     Values takeValues(size_t first);
 
     bool push(Value value);
-    bool pushReferable(Value value);
+    bool pushReferable(Value value, qsizetype text = 0);
     bool spend(qsizetype values);
+    bool spendText(qsizetype characters);
     bool fail(const char *error);
 
     Cycles m_cycles;
@@ -92,6 +95,7 @@ private:
     const char *m_error = "";
     bool m_sawCycle = false;
     qsizetype m_spent = 0;
+    qsizetype m_text = 0;
 
     std::vector<Frame> m_frames;
     Values m_values;

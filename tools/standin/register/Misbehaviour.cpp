@@ -21,6 +21,7 @@ const QMap<QString, Fault> &faultsByName()
         {"unreadable-prices", Fault::UnreadablePrices},
         {"repeat", Fault::Repeat},
         {"other-type", Fault::OtherType},
+        {"swollen-text", Fault::SwollenText},
     };
     return faults;
 }

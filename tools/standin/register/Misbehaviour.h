@@ -25,6 +25,9 @@ enum class Fault {
     UnreadablePrices,
     Repeat, ///< The true reply, and the same again a moment later on the same connection.
     OtherType, ///< The reply to another request: "Users", or "Settings" for "Users".
+    /// The true reply with names of a million characters: one row's own, and one text that the names of
+    /// `code` more rows reference (see swollen()).
+    SwollenText,
 };
 
 inline constexpr int Always = -1;

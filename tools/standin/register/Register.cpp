@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 #include "platform/value/Numbers.h"
 #include "standin/register/Listener.h"
+#include "standin/register/Swelling.h"
 #include "standin/venue/Rows.h"
 
 #include <QNetworkProxy>
@@ -38,6 +39,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::ByteByByte:
     case Fault::Repeat:
     case Fault::UnreadablePrices:
+    case Fault::SwollenText:
         return true;
     default:
         return misbehaviour.carriedOut;
@@ -249,6 +251,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         const Record other = otherRequestThan(request);
         return connection.send(replyTo(other, carryOut(other)));
     }
+    case Fault::SwollenText:
+        return connection.send(replyTo(request, swollen(data, misbehaviour.code)));
     }
 }
 
