@@ -116,6 +116,21 @@ TEST_F(StartUp, TakesTheSenderOfAnAnnouncementAsTheRegister)
     EXPECT_FALSE(log().contains("muted"));
 }
 
+TEST_F(StartUp, LogsLittleOfLongAnnouncementsFromARegisterThatRefuses)
+{
+    start();
+    standIn.misbehave({Fault::Refuse});
+    const QByteArray announcement = "QOR POS:5515 " + QByteArray(64'000, 'x');
+    QUdpSocket sender;
+    constexpr int Announcements = 50;
+    for (int i = 0; i < Announcements; ++i) {
+        sender.writeDatagram(announcement, QHostAddress::LocalHost, app.discoveryPort());
+        ASSERT_TRUE(eventually([&] { return log().count("[64013 characters]") == i + 1; }));
+        ASSERT_TRUE(eventually([&] { return !app.synchronizing; }));
+    }
+    EXPECT_LT(log().size(), Announcements * 2000);
+}
+
 TEST_F(StartUp, AlertsWhenTheDiscoveryPortIsTaken)
 {
     QUdpSocket other;

@@ -1,8 +1,11 @@
 #include "bench/Session.h"
 
 #include "bench/Waiter.h"
+#include "platform/config/Configuration.h"
 #include "platform/value/Json.h"
+#include "shell/start/StartScreenState.h"
 #include "standin/register/Register.h"
+#include "support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -53,9 +56,30 @@ void measureGrowth(Waiter &waiter, const Effort &effort, Record &figures)
     figures.set("memoryAfter", presentMemory(QCoreApplication::applicationPid()));
 }
 
+/// Taps the first articles of the first group: the one with a name of its own, and one that shares.
+void measureSwollenTaps(Waiter &waiter, Record &figures)
+{
+    // Both sets begin with the most-used articles, among them these.
+    Samples taps{waiter.addLine(1), waiter.addLine(2), waiter.openLine(), waiter.openGroup(1)};
+    for (const double letter : waiter.search("shared name"))
+        taps.push_back(letter);
+    taps.push_back(waiter.openGroup(1));
+    taps.push_back(waiter.openPayment());
+    figures.set("slowestTap", *std::max_element(taps.begin(), taps.end()));
+}
+
+void awaitRefusal(quint16 registerPort)
+{
+    test::Terminal terminal{standin::Venue()};
+    Configuration::current().registerPort = registerPort;
+    terminal.announce();
+    if (!test::eventually([&] { return terminal.app.startScreen().failed(); }))
+        throw std::runtime_error("The terminal did not refuse the list");
+}
+
 } // namespace
 
-Value runSession(const standin::Register &standIn, ScreenSet set, bool savesOrders)
+Value runSession(const standin::Register &standIn, ScreenSet set, SessionKind kind)
 {
     QProcess session;
     session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -63,7 +87,7 @@ Value runSession(const standin::Register &standIn, ScreenSet set, bool savesOrde
     QObject::connect(&session, &QProcess::finished, &loop, &QEventLoop::quit);
     session.start(QCoreApplication::applicationFilePath(),
                   QStringList{"--waiter", QString::number(standIn.port()),
-                              QString::number(static_cast<int>(set)), savesOrders ? "saving" : "tapping"}
+                              QString::number(static_cast<int>(set)), QString::number(static_cast<int>(kind))}
                       + QCoreApplication::arguments().mid(1));
     if (session.waitForStarted())
         loop.exec();
@@ -76,10 +100,22 @@ Value runSession(const standin::Register &standIn, ScreenSet set, bool savesOrde
 
 void serveAsSession(const QStringList &arguments, const Effort &effort)
 {
-    Waiter waiter(arguments.value(0).toUShort(), static_cast<ScreenSet>(arguments.value(1).toInt()));
+    const quint16 port = arguments.value(0).toUShort();
+    const auto kind = static_cast<SessionKind>(arguments.value(2).toInt());
     Record figures;
-    if (arguments.value(2) == "saving") {
+    if (kind == SessionKind::Refused) {
+        awaitRefusal(port);
+        figures.set("peak", peakMemory(QCoreApplication::applicationPid()));
+        std::puts(qPrintable(*json::encode(figures)));
+        return;
+    }
+
+    Waiter waiter(port, static_cast<ScreenSet>(arguments.value(1).toInt()));
+    if (kind == SessionKind::Saving) {
         measureGrowth(waiter, effort, figures);
+    } else if (kind == SessionKind::Swollen) {
+        measureSwollenTaps(waiter, figures);
+        figures.set("peak", peakMemory(QCoreApplication::applicationPid()));
     } else {
         measureTaps(waiter, effort, figures);
         figures.set("peak", peakMemory(QCoreApplication::applicationPid()));

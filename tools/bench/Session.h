@@ -13,10 +13,20 @@ namespace qor::bench {
 
 enum class ScreenSet { Tabbed = 0, Single = 1 };
 
-/// Serves the session from this process, and gives its figures: synchronise, addLine, openGroup, openLine and
-/// keystroke (medians, in milliseconds), slowestKeystroke, peak, memoryBefore and memoryAfter (megabytes),
-/// and framesAtThePinPrompt and framesAtRest (in a second).
-Value runSession(const standin::Register &standIn, ScreenSet set, bool savesOrders);
+enum class SessionKind {
+    /// synchronise, addLine, openGroup, openLine and keystroke (medians, in milliseconds), slowestKeystroke,
+    /// peak and peakAfterSynchronising (megabytes), and framesAtThePinPrompt and framesAtRest (in a second)
+    Tapping,
+    Saving, ///< memoryBefore and memoryAfter (megabytes)
+    /// Against names that are swollen in the first group: slowestTap (milliseconds) over opening it, adding
+    /// its articles, opening their line, searching and paying; peak (megabytes).
+    Swollen,
+    /// Against a list that the terminal refuses: peak (megabytes) once the start screen tells of it.
+    Refused,
+};
+
+/// Serves the session from this process, and gives its figures.
+Value runSession(const standin::Register &standIn, ScreenSet set, SessionKind kind = SessionKind::Tapping);
 
 /// The session's side, started with the arguments that runSession gave it. Prints the figures as JSON.
 void serveAsSession(const QStringList &arguments, const Effort &effort);

@@ -78,6 +78,13 @@ Samples Waiter::search(const QString &word)
     return letters;
 }
 
+double Waiter::openPayment()
+{
+    const double milliseconds = tap(bySet("btn_payment", "btn_order"));
+    tap(bySet("btn_close", "close"));
+    return milliseconds;
+}
+
 void Waiter::saveAnOrder()
 {
     addLine(1);

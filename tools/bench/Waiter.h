@@ -24,6 +24,8 @@ public:
     double openLine();
     /// One figure for each letter.
     Samples search(const QString &word);
+    /// Opens what shows the whole order for payment, and leaves it again.
+    double openPayment();
     /// Two lines, saved under no name.
     void saveAnOrder();
 

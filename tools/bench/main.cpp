@@ -41,13 +41,33 @@ VenueSize shrunk(VenueSize size, int divisor)
     return size;
 }
 
-Value sessionIn(const VenueSize &size, ScreenSet set, bool savesOrders = false)
+Value sessionIn(const VenueSize &size, ScreenSet set, SessionKind kind = SessionKind::Tapping,
+                int swollenNames = 0)
 {
     standin::Register standIn(standin::generateVenue(size));
     standIn.setKeepsHistory(false);
+    if (swollenNames > 0) {
+        standIn.misbehave({.fault = standin::Fault::SwollenText,
+                           .type = "Articles",
+                           .times = standin::Always,
+                           .code = swollenNames});
+    }
     // Each order is taken off its table again, so that the lists which the terminal loads do not grow.
     const Subscription clearing = standIn.requested.connect([&](const Value &) { standIn.orders().clear(); });
-    return runSession(standIn, set, savesOrders);
+    return runSession(standIn, set, kind);
+}
+
+/// Names of a million characters: as many sharing one text as the terminal takes, and more than it takes.
+void reportSwollenTexts(ScreenSet set)
+{
+    const char *name = set == ScreenSet::Single ? "single: " : "tabbed: ";
+    const Value taken = sessionIn(standin::SmallVenue, set, SessionKind::Swollen, 30);
+    const Value refused = sessionIn(standin::SmallVenue, set, SessionKind::Refused, 600);
+    std::printf(
+        "%s31 names of a million characters: slowest tap %.0f ms, peak memory %.0f MB (goals 1000, 300)\n",
+        name, taken["slowestTap"].toNumber(), taken["peak"].toNumber());
+    std::printf("%s601 of them, refused: peak memory %.0f MB (goal 300)\n", name, refused["peak"].toNumber());
+    std::fflush(stdout);
 }
 
 void reportDecoding(const VenueSize &large, const Effort &effort)
@@ -82,7 +102,7 @@ void reportSet(ScreenSet set, const VenueSize &largeVenue, double bareMemory)
     row("the same after synchronising again / bare window", large["peakAfterSynchronising"], bareMemory, "MB",
         3);
 
-    const Value shift = sessionIn(standin::SmallVenue, set, true);
+    const Value shift = sessionIn(standin::SmallVenue, set, SessionKind::Saving);
     row("memory after 1,000 / after 100 orders saved", shift["memoryAfter"], shift["memoryBefore"], "MB",
         1.05);
 }
@@ -93,8 +113,10 @@ void runBenchmark(const Effort &effort)
     const LaunchFigures launch = measureLaunch(effort);
     report("launch to first frame / bare window", launch.terminal, launch.bareWindow, "ms", 3);
     reportDecoding(large, effort);
-    for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
+    for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed}) {
         reportSet(set, large, launch.bareWindowMemory);
+        reportSwollenTexts(set);
+    }
 }
 
 } // namespace
@@ -115,6 +137,9 @@ int main(int argc, char **argv)
     try {
         if (arguments.value(0) == "--waiter")
             serveAsSession(arguments.mid(1), effort);
+        else if (arguments.contains("--swollen"))
+            for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
+                reportSwollenTexts(set);
         else
             runBenchmark(effort);
         return EXIT_SUCCESS;

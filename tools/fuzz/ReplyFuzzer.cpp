@@ -2,8 +2,10 @@
 #include "fuzz/LoggedInTerminal.h"
 #include "model/QORProtocol.h"
 #include "model/formats/Localization.h"
+#include "model/functions/Shown.h"
 #include "model/order/LineHtml.h"
 #include "model/order/PriceIng.h"
+#include "ordering/catalogue/Catalogue.h"
 #include "ordering/register/Positions.h"
 #include "platform/amf3/Amf3.h"
 #include "services/dialogs/MessageBoxStack.h"
@@ -66,6 +68,13 @@ void useRows(const Values &rows)
     }
     amf3::encode(toRecords(lines));
     ordering::tablesOfPlace(rows, demo::place::Salon);
+
+    // The names as the screens show and search them.
+    const ordering::Catalogue catalogue(rows);
+    catalogue.named("shared");
+    catalogue.matching("sh[a-z]+ed");
+    for (const Line &line : lines)
+        shown::markup(line->htmlText);
 }
 
 void dispatch(test::Terminal &terminal, const Value &envelope, const QString &printer)

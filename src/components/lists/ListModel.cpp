@@ -2,6 +2,11 @@
 
 namespace qor {
 
+bool isMarkupRole(QByteArrayView name)
+{
+    return name == "html" || name.endsWith("Html");
+}
+
 ListModel::ListModel(QByteArrayList roles)
     : m_roles(std::move(roles))
 {

@@ -3,6 +3,9 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+#include "model/functions/Shown.h"
+#include "platform/value/Text.h"
+
 #include <functional>
 
 namespace qor {
@@ -38,13 +41,24 @@ private:
     int m_count = 0;
 };
 
-/// A name by which delegates read a row, and the member or function that gives its value.
+bool isMarkupRole(QByteArrayView name);
+
+/// A name by which delegates read a row, and the member or function that gives its value. A text is cut to
+/// what a screen shows, as markup when the role's name ends in "Html" or is "html".
 template <typename Row>
 struct Role {
     template <typename Getter>
     Role(const char *name, Getter getter)
         : name(name)
-        , read([getter](const Row &row) { return QVariant::fromValue(std::invoke(getter, row)); })
+        , read([getter, isMarkup = isMarkupRole(name)](const Row &row) {
+            using Result = std::decay_t<std::invoke_result_t<Getter, const Row &>>;
+            if constexpr (std::is_same_v<Result, QString> || std::is_same_v<Result, Text>) {
+                const QString text = std::invoke(getter, row);
+                return QVariant(isMarkup ? shown::markup(text) : shown::text(text));
+            } else {
+                return QVariant::fromValue(std::invoke(getter, row));
+            }
+        })
     {
     }
 

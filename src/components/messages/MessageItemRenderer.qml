@@ -8,10 +8,10 @@ StripedRow {
     required property string time
     required property string app
     required property string user
-    required property string description
+    required property string descriptionHtml
 
     height: 128
-    text: time + " " + Markup.plain(description)
+    text: time + " " + Markup.plain(descriptionHtml)
 
     Column {
         id: facts
@@ -53,7 +53,7 @@ StripedRow {
         anchors { left: facts.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
         color: Theme.text
         font.pixelSize: Theme.textBody
-        htmlText: row.description
+        htmlText: row.descriptionHtml
         maximumLineCount: 3
     }
 }

@@ -19,7 +19,8 @@ MessageRows::MessageRows()
     : RowModel{
         {"time", [](const Value &message) { return message["payload"]["time"].toString(); }},
         {"app", textOf("app")},
-        {"description", [](const Value &message) { return message["payload"]["description"].toString(); }},
+        {"descriptionHtml",
+         [](const Value &message) { return message["payload"]["description"].toString(); }},
         {"user", userOf},
     }
 {

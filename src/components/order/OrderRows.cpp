@@ -1,5 +1,6 @@
 #include "components/order/OrderRows.h"
 
+#include "model/functions/Shown.h"
 #include "model/order/LineHtml.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/Totals.h"
@@ -17,8 +18,9 @@ QVariantList paidAddonsOf(const Line &line)
 {
     QVariantList addons;
     for (const Value &addon : line->paid_addons) {
-        addons.append(QVariantMap{{"html", LineHtml::paidAddon(addon["article_name"].toString()).trimmed()},
-                                  {"price", ordering::shownAsWritten(addon["price_bruto"])}});
+        addons.append(QVariantMap{
+            {"html", shown::markup(LineHtml::paidAddon(addon["article_name"].toString()).trimmed())},
+            {"price", ordering::shownAsWritten(addon["price_bruto"])}});
     }
     return addons;
 }

@@ -20,6 +20,7 @@ Item {
         width: piece.width - amount.width - Theme.gap
         color: piece.color
         font.pixelSize: piece.textSize
+        maximumLineCount: 4
     }
 
     Label {

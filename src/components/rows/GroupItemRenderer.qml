@@ -42,9 +42,9 @@ PaperRow {
         height: parent.height - 2 * y
         leftPadding: 10
         color: row.colored && row.selected ? "#FEFEFE" : "black"
-        elide: Text.ElideNone
         font.pixelSize: 24
         font.weight: Font.Medium
+        maximumLineCount: 4
         text: row.name
         wrapMode: Text.Wrap
     }

@@ -29,9 +29,9 @@ PaperRow {
         height: parent.height - 2 * y
         leftPadding: Theme.gap
         color: "#CB0076"
-        elide: Text.ElideNone
         font.pixelSize: 24
         font.weight: Font.Medium
+        maximumLineCount: 4
         text: row.name
         wrapMode: Text.Wrap
     }

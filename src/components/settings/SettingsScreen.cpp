@@ -1,5 +1,6 @@
 #include "components/settings/SettingsScreen.h"
 
+#include "model/functions/Shown.h"
 #include "ordering/order/Rights.h"
 #include "ordering/settings/OwnOrders.h"
 #include "ordering/settings/Printers.h"
@@ -31,8 +32,8 @@ void SettingsScreen::activate()
 
 QString SettingsScreen::title() const
 {
-    return AppVars::CurrentUser["name"].toString() + " [" + AppVars::ClientData["description"].toString()
-           + u']';
+    return shown::text(AppVars::CurrentUser["name"].toString() + " ["
+                       + shown::text(AppVars::ClientData["description"].toString()) + u']');
 }
 
 void SettingsScreen::showStatus(const QString &status)

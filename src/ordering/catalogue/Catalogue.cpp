@@ -1,5 +1,6 @@
 #include "ordering/catalogue/Catalogue.h"
 
+#include "model/functions/Shown.h"
 #include "ordering/catalogue/ListCache.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/search/SearchPattern.h"
@@ -37,8 +38,9 @@ Catalogue::Catalogue(const Values &articles)
 void Catalogue::offer(const Value &article)
 {
     m_all.push_back(article);
-    m_lowerCaseNames.append(article["article_name"].toString().toLower());
-    m_lowerCaseEans.append(article["article_ean"].toString().toLower());
+    // Of what a screen shows, so that a name shared by a thousand articles is not copied whole for each.
+    m_lowerCaseNames.append(shown::text(article["article_name"].toString()).toLower());
+    m_lowerCaseEans.append(shown::text(article["article_ean"].toString()).toLower());
     m_ids.push_back(keyOf(article["article_id"]));
     if (const double group = keyOf(article["article_group_id"]); !std::isnan(group))
         m_byGroup[group].push_back(article);

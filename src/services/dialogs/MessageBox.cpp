@@ -1,5 +1,6 @@
 #include "services/dialogs/MessageBox.h"
 
+#include "model/functions/Shown.h"
 #include "platform/time/Clock.h"
 #include "services/dialogs/MessageBoxStack.h"
 #include "services/language/Lang.h"
@@ -22,7 +23,8 @@ MessageBox::MessageBox(QString title, QString message, QString prompt, QRgb colo
 MessageBox &MessageBox::show(const QString &type, const QString &title, const QString &message,
                              const QString &prompt, QRgb color, Keyboard keyboard)
 {
-    auto *box = new MessageBox(title, message, prompt, color, keyboard);
+    // A title or message may quote what came from outside, such as an article's name.
+    auto *box = new MessageBox(shown::text(title), shown::text(message), prompt, color, keyboard);
     box->setType(type);
     MessageBoxStack::instance().push(box);
     return *box;

@@ -79,6 +79,13 @@ void AppMobileMaster::LogToFile(const QString &message)
         log.write((logTime() + " - " + message + "\r\n").toUtf8());
 }
 
+QString AppMobileMaster::Quote(const QString &text)
+{
+    if (text.size() <= QuotedLength)
+        return text;
+    return text.left(QuotedLength) + QString("... [%1 characters]").arg(text.size());
+}
+
 QString AppMobileMaster::MashineDetails()
 {
     const DeviceInfo info = Device::current().info();

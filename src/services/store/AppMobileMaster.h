@@ -34,6 +34,10 @@ public:
     static inline const QString LogFile = QStringLiteral("Debug.log");
     /// Appends one dated line. A log that cannot be written stops nothing.
     static void LogToFile(const QString &message);
+    /// What a log line quotes of something that came from outside (a datagram, a reply, a request that
+    /// failed): at most QuotedLength characters, and how long a longer one was. The log is uploaded.
+    static QString Quote(const QString &text);
+    static constexpr qsizetype QuotedLength = 200;
 
     static QString MashineDetails();
     static QString ServerString();

@@ -89,7 +89,8 @@ void HTTPData::end(const Value &reply)
 
 void HTTPData::logError(const QString &what) const
 {
-    AppMobileMaster::LogToFile(QStringLiteral("DATA: %1 System ERROR:%2").arg(m_request.appName, what));
+    AppMobileMaster::LogToFile(
+        QStringLiteral("DATA: %1 System ERROR:%2").arg(m_request.appName, AppMobileMaster::Quote(what)));
 }
 
 } // namespace qor

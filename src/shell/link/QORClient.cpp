@@ -172,8 +172,8 @@ void QORClient::socketError(const QString &description)
 void QORClient::recordFailure(const QString &description) const
 {
     const QString elapsed = QString::number(nowInMilliseconds() - timeConnect);
-    AppMobileMaster::LogToFile("ERROR: function socketError: " + description + " ms:\n" + elapsed + "\n"
-                               + dump(lastRequest));
+    AppMobileMaster::LogToFile("ERROR: function socketError: " + AppMobileMaster::Quote(description)
+                               + " ms:\n" + elapsed + "\n" + AppMobileMaster::Quote(dump(lastRequest)));
     AppFunctions::FilePutContents("error_request.dat", lastRequest, "write", false);
 }
 

@@ -83,7 +83,8 @@ void RegisterLink::_serverData(const Value &envelope)
     const QString type = envelope["type"].toString();
     if (type != m_awaited)
         return answeredOtherwise(type);
-    AppMobileMaster::LogToFile("INFO: function _serverData, RECV evt.Data.type: " + type);
+    AppMobileMaster::LogToFile("INFO: function _serverData, RECV evt.Data.type: "
+                               + AppMobileMaster::Quote(type));
     m_awaited.clear();
     replied.raise(type, data);
     m_app.requestEnded.raise();
@@ -107,7 +108,7 @@ void RegisterLink::_offline(const Value &error)
 
 void RegisterLink::giveUp(const Value &error)
 {
-    AppMobileMaster::LogToFile("ERROR: function _offline: " + dump(error));
+    AppMobileMaster::LogToFile("ERROR: function _offline: " + AppMobileMaster::Quote(dump(error)));
     m_app.Vibrate(AppVars::SIGNAL_ERROR);
 
     // The fresh client comes first, so that a request which a listener sends is not dropped with the old one.

@@ -37,7 +37,7 @@ void onUncaughtError() noexcept
 
 void onInvokeEvent(const QStringList &arguments)
 {
-    AppMobileMaster::LogToFile("APP: onInvokeEvent: " + arguments.join(',') + "\n");
+    AppMobileMaster::LogToFile("APP: onInvokeEvent: " + AppMobileMaster::Quote(arguments.join(',')) + "\n");
 }
 
 void restoreApplication()

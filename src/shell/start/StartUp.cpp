@@ -124,7 +124,8 @@ void StartUp::_onUDPBroadcast(const Value &datagram) const
     const QByteArray bytes = datagram["data"].asBytes();
     if (m_app.synchronizing || isPausing() || !bytes.contains(RegisterMark))
         return;
-    AppMobileMaster::LogToFile("INFO: function _onUDPBroadcast got packet: " + QString::fromUtf8(bytes));
+    AppMobileMaster::LogToFile("INFO: function _onUDPBroadcast got packet: "
+                               + AppMobileMaster::Quote(QString::fromUtf8(bytes)));
     const Record sender{{"ip", datagram["srcAddress"]}};
     StaticEventDispatcher::dispatchEvent(QORUDPBroadcastEvent(QORUDPBroadcastEvent::RAVOZU_HELLO, sender));
 }

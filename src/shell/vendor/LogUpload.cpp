@@ -37,15 +37,15 @@ Subscription send(const QByteArray &compressed, const QString &archivePath)
         return {};
 
     const http::FilePart file{"QORRodod_" + AppVars::IUID, ArchiveName, compressed};
-    return http::upload(QUrl(endpoint).resolved(QUrl(EndpointPath)), file,
-                        [archivePath](const http::Reply &reply) {
-                            if (reply.status != 0)
-                                QFile::remove(archivePath);
-                            if (!reply.ok())
-                                AppMobileMaster::LogToFile(
-                                    QStringLiteral("ERROR: Uncaught error, %1|ioError|%2 is ErrorErrorEvent")
-                                        .arg(QString::number(reply.status), reply.errorText));
-                        });
+    return http::upload(
+        QUrl(endpoint).resolved(QUrl(EndpointPath)), file, [archivePath](const http::Reply &reply) {
+            if (reply.status != 0)
+                QFile::remove(archivePath);
+            if (!reply.ok())
+                AppMobileMaster::LogToFile(
+                    QStringLiteral("ERROR: Uncaught error, %1|ioError|%2 is ErrorErrorEvent")
+                        .arg(QString::number(reply.status), AppMobileMaster::Quote(reply.errorText)));
+        });
 }
 
 } // namespace

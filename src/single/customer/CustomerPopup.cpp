@@ -1,5 +1,6 @@
 #include "single/customer/CustomerPopup.h"
 
+#include "model/functions/Shown.h"
 #include "model/functions/Texts.h"
 #include "ordering/customers/Customers.h"
 #include "ordering/order/LineActions.h"
@@ -39,7 +40,7 @@ void CustomerPopup::activate()
 
 QString CustomerPopup::title() const
 {
-    return hasCustomer() ? m_attached["customer_name"].toString() : QStringLiteral("Unesi PIB");
+    return hasCustomer() ? shown::text(m_attached["customer_name"].toString()) : QStringLiteral("Unesi PIB");
 }
 
 QColor CustomerPopup::reportColor() const

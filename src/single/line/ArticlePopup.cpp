@@ -1,5 +1,6 @@
 #include "single/line/ArticlePopup.h"
 
+#include "model/functions/Shown.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "shell/QORRodod.h"
@@ -30,7 +31,7 @@ void ArticlePopup::activate()
 QString ArticlePopup::heading() const
 {
     const double qty = m_edit.opening().qty;
-    return shownAmount(qty, numbers::toText(qty)) + " x " + m_edit.opening().article_name.str();
+    return shownAmount(qty, numbers::toText(qty)) + " x " + shown::text(m_edit.opening().article_name);
 }
 
 QString ArticlePopup::total() const

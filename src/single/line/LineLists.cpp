@@ -1,5 +1,6 @@
 #include "single/line/LineLists.h"
 
+#include "model/functions/Shown.h"
 #include "model/functions/Texts.h"
 #include "shell/sync/RegisterLists.h"
 
@@ -108,7 +109,7 @@ bool LineLists::hasTypedComment() const
 
 QString LineLists::lineComments() const
 {
-    return commentLines(m_edit.line().comment).join(", ");
+    return shown::text(commentLines(m_edit.line().comment).join(", "));
 }
 
 void LineLists::enterComment()

@@ -1,5 +1,6 @@
 #include "single/main/MainView.h"
 
+#include "model/functions/Shown.h"
 #include "ordering/flows/Cancel.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/LineActions.h"
@@ -49,7 +50,7 @@ void MainView::onNewMessage()
 
 QString MainView::userName()
 {
-    return AppVars::CurrentUser["name"].toString();
+    return shown::text(AppVars::CurrentUser["name"].toString());
 }
 
 bool MainView::hasPeers() const

@@ -1,5 +1,6 @@
 #include "single/main/OrderSummary.h"
 
+#include "model/functions/Shown.h"
 #include "model/order/PositionName.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/Totals.h"
@@ -10,7 +11,7 @@ namespace {
 
 QString nameOf(const Order &order)
 {
-    const QString name = shownName(order);
+    const QString name = shown::text(shownName(order));
     return name.isEmpty() ? QStringLiteral("Novi sto") : name;
 }
 
@@ -21,7 +22,7 @@ QString customerOf(const Order &order)
         return {};
     const bool discounted = Value(order.discount).toBoolean();
     return (discounted ? "[-" + numbers::toText(order.discount) + "%]" : QString())
-           + order.customer_name.str();
+           + shown::text(order.customer_name);
 }
 
 } // namespace

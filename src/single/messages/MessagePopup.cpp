@@ -1,6 +1,7 @@
 #include "single/messages/MessagePopup.h"
 
 #include "model/formats/Localization.h"
+#include "model/functions/Shown.h"
 #include "platform/time/Clock.h"
 #include "shell/QORRodod.h"
 
@@ -34,7 +35,7 @@ void MessagePopup::activate()
 
 QString MessagePopup::detail() const
 {
-    return m_app.Messages.at(m_selectedRow)["payload"]["description"].toString();
+    return shown::markup(m_app.Messages.at(m_selectedRow)["payload"]["description"].toString());
 }
 
 void MessagePopup::select(int row)

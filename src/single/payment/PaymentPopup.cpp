@@ -1,5 +1,6 @@
 #include "single/payment/PaymentPopup.h"
 
+#include "model/functions/Shown.h"
 #include "ordering/flows/Pay.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
@@ -41,13 +42,13 @@ QString PaymentPopup::total() const
 QString PaymentPopup::customer() const
 {
     const Text &name = m_app.OrderDetails.customer_name;
-    return name.isEmpty() ? QString() : "Stranka: " + name.str();
+    return name.isEmpty() ? QString() : "Stranka: " + shown::text(name);
 }
 
 QString PaymentPopup::caption() const
 {
     const Method *method = m_methods.at(m_chosen);
-    return method ? "RAČUN\n" + method->name : "RAČUN";
+    return method ? "RAČUN\n" + shown::text(method->name) : "RAČUN";
 }
 
 void PaymentPopup::choose(int index)

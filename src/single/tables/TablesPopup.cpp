@@ -2,6 +2,7 @@
 
 #include "components/theme/Colors.h"
 #include "model/ColorArray.h"
+#include "model/functions/Shown.h"
 #include "model/order/PositionName.h"
 #include "model/state/UserFlags.h"
 #include "ordering/flows/Open.h"
@@ -66,15 +67,15 @@ QString TablesPopup::caption() const
 {
     if (!SaveMode())
         return m_choice.isPicked() && !m_rows.isPlaceholder(m_choice.row())
-                   ? "OTVORI sto\n" + shownName(m_choice.row())
+                   ? "OTVORI sto\n" + shown::text(shownName(m_choice.row()))
                    : "ODABERI sto";
-    const QString name = m_choice.shownName();
+    const QString name = shown::text(m_choice.shownName());
     return name.isEmpty() && !m_choice.isPicked() ? "ODABERI ili SNIMI na Novi Sto" : "SNIMI na sto\n" + name;
 }
 
 QString TablesPopup::namePrompt() const
 {
-    return m_choice.isUnnamed() && !m_choice.shownName().isEmpty() ? m_choice.shownName()
+    return m_choice.isUnnamed() && !m_choice.shownName().isEmpty() ? shown::text(m_choice.shownName())
                                                                    : Lang::inputBoxes("inp_new_order");
 }
 

@@ -1,6 +1,7 @@
 #include "tabbed/editor/ListItem_ArticleDetails.h"
 
 #include "model/formats/Localization.h"
+#include "model/functions/Shown.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Rights.h"
@@ -49,14 +50,14 @@ QString ListItem_ArticleDetails::total() const
 
 QString ListItem_ArticleDetails::commentLabel() const
 {
-    return ordering::commentLines(m_draft->edit.line().comment).join(", ");
+    return shown::text(ordering::commentLines(m_draft->edit.line().comment).join(", "));
 }
 
 QString ListItem_ArticleDetails::courseLabel() const
 {
     if (m_draft->course.isNothing())
         return {};
-    return Lang::textBoxes("walk") + ": " + m_draft->course["walk_name"].toString();
+    return Lang::textBoxes("walk") + ": " + shown::text(m_draft->course["walk_name"].toString());
 }
 
 QString ListItem_ArticleDetails::stepCaption(double step)

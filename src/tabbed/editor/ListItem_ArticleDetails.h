@@ -2,6 +2,7 @@
 
 #include "components/lists/RowModel.h"
 #include "components/navigation/View.h"
+#include "model/functions/Shown.h"
 #include "tabbed/editor/LineDraft.h"
 
 namespace qor {
@@ -31,7 +32,7 @@ class ListItem_ArticleDetails : public qor::View {
 public:
     ListItem_ArticleDetails(QORRodod &app, std::shared_ptr<LineDraft> draft);
 
-    QString article() const { return m_draft->edit.line().article_name; }
+    QString article() const { return shown::text(m_draft->edit.line().article_name); }
     QString qty() const { return m_draft->fields.qty.text; }
     QString discount() const { return m_draft->fields.discount.text; }
     QString discountPrompt() const;

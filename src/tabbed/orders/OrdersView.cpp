@@ -1,5 +1,6 @@
 #include "tabbed/orders/OrdersView.h"
 
+#include "model/functions/Shown.h"
 #include "ordering/flows/Cancel.h"
 #include "ordering/register/Positions.h"
 #include "ordering/register/RegisterWait.h"
@@ -63,8 +64,9 @@ void OrdersView::filter()
 {
     ordering::SearchPattern pattern(m_search);
     Values shown = m_loaded;
-    std::erase_if(shown,
-                  [&](const Value &row) { return !pattern.matches(row["name"].toString().toLower()); });
+    std::erase_if(shown, [&](const Value &row) {
+        return !pattern.matches(shown::text(row["name"].toString()).toLower());
+    });
     m_rows.setRows(std::move(shown));
     emit changed();
 }

@@ -1,6 +1,7 @@
 #include "tabbed/shared/OrderHeading.h"
 
 #include "components/theme/Colors.h"
+#include "model/functions/Shown.h"
 #include "model/order/Order.h"
 #include "model/order/PositionName.h"
 #include "services/language/Lang.h"
@@ -15,7 +16,8 @@ constexpr unsigned localOrderColor = 0xA7C5EF;
 
 OrderHeading OrderHeading::of(const Order &order)
 {
-    const QString client = CustomerProvider::CustomerDetails(order.customer_id)["customer_name"].toString();
+    const QString client =
+        shown::text(CustomerProvider::CustomerDetails(order.customer_id)["customer_name"].toString());
     if (order.isLocalOrder)
         return {.title = Lang::titles("order_edit_new"),
                 .color = rgb(localOrderColor),
@@ -23,8 +25,8 @@ OrderHeading OrderHeading::of(const Order &order)
                 .shown = !client.isEmpty()};
     return {.title = Lang::titles("order_edit"),
             .color = rgb(order.color),
-            .name = shownName(order),
-            .detail = order.user_name.str() + " - " + order.timestamp.str(),
+            .name = shown::text(shownName(order)),
+            .detail = shown::text(order.user_name.str() + " - " + order.timestamp.str()),
             .client = client,
             .shown = true};
 }
