@@ -144,9 +144,11 @@ TEST_F(Synchronization, FailsAtAReplyWhoseTextsSwellBeyondTheLimit)
     ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
     EXPECT_TRUE(log().contains("malformed reply: too much text, request: Articles"));
     EXPECT_TRUE(app.articles.isEmpty());
+    EXPECT_EQ(app.startScreen().failureText(), Lang::labels("register_unreadable"));
 
     // A few such names are within it.
     standIn.misbehave({.fault = Fault::SwollenText, .type = "Articles", .code = 2});
+    clock.advance(1s);
     synchronise();
     EXPECT_EQ(app.articles.at(2)["article_name"].toString().size(), standin::SwollenLength);
 }
