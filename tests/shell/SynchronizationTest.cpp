@@ -18,6 +18,33 @@ protected:
         standIn.misbehave({.fault = Fault::Substitute, .type = type, .data = Record{{"payload", payload}}});
     }
 
+    /// Counts the notices that leave the list holding records: while its reply arrives, a list is empty.
+    static Subscription countFills(const List &list, int &fills)
+    {
+        return list.onChanged([&list, &fills] { fills += list.isEmpty() ? 0 : 1; });
+    }
+
+    /// Every synchronised list, as the screens would read it.
+    QStringList allLists() const
+    {
+        QStringList lists;
+        for (const List &list : {app.settings, app.users, app.permissions, app.articles, app.articlesTop,
+                                 app.comments, app.art2art, app.groups, app.walks, app.clients, app.places,
+                                 app.graphicalTables, app.payments, app.printers, app.rainbow})
+            lists.append(describe(list));
+        return lists;
+    }
+
+    /// Waits for the end of the request of that type, with or without a reply.
+    void awaitEndOf(const QString &type)
+    {
+        bool ended = false;
+        const Subscription ending = app.requestEnded.connect([&] {
+            ended = ended || standIn.requestTypes().value(standIn.requestTypes().size() - 1) == type;
+        });
+        ASSERT_TRUE(eventually([&] { return ended; })) << qPrintable(type);
+    }
+
     static QStringList column(const List &list, const char *key)
     {
         QStringList texts;
@@ -110,7 +137,7 @@ TEST_F(Synchronization, ARepeatedReplyDrivesTheChainOnce)
 {
     logIn();
     int refills = 0;
-    const Subscription following = app.users.onChanged([&] { ++refills; });
+    const Subscription following = countFills(app.users, refills);
     standIn.misbehave({.fault = Fault::Repeat, .times = standin::Always});
     synchronise();
     settle();
@@ -125,7 +152,7 @@ TEST_F(Synchronization, AListOfAnotherTypeReplacesNothingAndEndsTheChain)
 {
     logIn();
     int refills = 0;
-    const Subscription following = app.users.onChanged([&] { ++refills; });
+    const Subscription following = countFills(app.users, refills);
     const BusRecorder completions(QORProtocol::SYNCHRONIZATION_COMPLETE);
     standIn.misbehave({Fault::OtherType, "Articles"});
     app.Synchronize(standin::Register::Address);
@@ -157,7 +184,7 @@ TEST_F(Synchronization, ALaterChainRefillsEachListOnceAndAsksForNoPin)
 {
     logIn();
     int refills = 0;
-    const Subscription following = app.articles.onChanged([&] { ++refills; });
+    const Subscription following = countFills(app.articles, refills);
     clock.advance(1h);
     synchronise();
 
@@ -180,6 +207,42 @@ TEST_F(Synchronization, ALaterChainThatFailsIsNotComplete)
     EXPECT_EQ(completions.count, 0);
     EXPECT_EQ(app.LastSyncTime, lastComplete);
     EXPECT_FALSE(app.groups.isEmpty());
+}
+
+TEST_F(Synchronization, ALaterChainBrokenWhileAListArrivesLeavesEveryListAsItWas)
+{
+    const std::pair<Fault, const char *> breaks[] = {
+        {Fault::CutShort, "Clients"},
+        {Fault::ErrorName, "Clients"},
+        {Fault::Garbage, "Articles"},
+        {Fault::OtherType, "Places"},
+    };
+    logIn();
+    const QStringList before = allLists();
+    for (const auto &[fault, type] : breaks) {
+        SCOPED_TRACE(type);
+        standIn.misbehave({fault, type});
+        app.Synchronize(standin::Register::Address);
+        awaitEndOf(type);
+
+        EXPECT_EQ(allLists(), before);
+        EXPECT_EQ(standIn.requestTypes().last(), type);
+        standIn.behave();
+    }
+}
+
+TEST_F(Synchronization, ALaterChainLetsAListGoWhileItsReplyArrivesAndThenReplacesIt)
+{
+    logIn();
+    const qsizetype customers = app.clients.size();
+    standIn.venue().clients.addItem(Record{{"customer_name", "New"}});
+    standIn.misbehave({Fault::ByteByByte, "Clients"});
+    app.Synchronize(standin::Register::Address);
+
+    ASSERT_TRUE(eventually([&] { return app.clients.isEmpty(); }));
+    awaitEvent(QORProtocol::SYNCHRONIZATION_COMPLETE);
+    EXPECT_EQ(app.clients.size(), customers + 1);
+    EXPECT_EQ(column(app.clients, "customer_name").last(), "New");
 }
 
 } // namespace

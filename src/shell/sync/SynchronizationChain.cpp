@@ -1,6 +1,7 @@
 #include "shell/sync/SynchronizationChain.h"
 
 #include "model/QORProtocol.h"
+#include "platform/amf3/Amf3.h"
 #include "platform/time/Clock.h"
 #include "services/bus/StaticEventDispatcher.h"
 #include "services/language/Lang.h"
@@ -43,11 +44,17 @@ void reverse(Values &records)
     std::ranges::reverse(records);
 }
 
-struct Step {
+} // namespace
+
+struct SynchronizationChain::Step {
     const QString *type;
     List RegisterLists::*list;
     void (*arrange)(Values &) = nullptr;
 };
+
+namespace {
+
+using Step = SynchronizationChain::Step;
 
 constexpr Step Steps[] = {
     {&QORProtocol::Settings, &RegisterLists::settings},
@@ -104,6 +111,13 @@ SynchronizationChain::SynchronizationChain(QORRodod &app, RegisterLink &link, St
     , m_startUp(startUp)
     , m_login(login)
 {
+    // Bytes of a reply have arrived: its list is about to be replaced.
+    m_listening.push_back(m_link.progressed.connect([this] { letGoOfAwaitedList(); }));
+    // The reply will not come, or not be acted on: the chain has ended without it.
+    m_listening.push_back(m_link.failed.connect([this] { giveBackKeptList(); }));
+    m_listening.push_back(m_app.requestAbandoned.connect([this] { giveBackKeptList(); }));
+    m_listening.push_back(StaticEventDispatcher::on(QORProtocol::CONNECTION_ERROR,
+                                                    [this](const StaticEvent &) { giveBackKeptList(); }));
 }
 
 void SynchronizationChain::start(const QString &ip)
@@ -113,7 +127,33 @@ void SynchronizationChain::start(const QString &ip)
     AppMobileMaster::SaveData(AppVars::ClientData);
     if (m_login.isPending())
         m_startUp.firstChainStarted();
-    m_link.send(*Steps[0].type);
+    send(&Steps[0]);
+}
+
+void SynchronizationChain::send(const Step *step)
+{
+    // Sending abandons any request in flight, which gives its list back first.
+    m_link.send(*step->type);
+    m_awaited = step;
+}
+
+void SynchronizationChain::letGoOfAwaitedList()
+{
+    if (!m_awaited || m_kept)
+        return;
+    List &list = m_app.*m_awaited->list;
+    m_kept = Kept{m_awaited->list, amf3::encode(Array(list.source()))};
+    m_kept->bytes.squeeze(); // It is held while the reply arrives, which may be long.
+    list.removeAll();
+}
+
+void SynchronizationChain::giveBackKeptList()
+{
+    m_awaited = nullptr;
+    if (const std::optional<Kept> kept = std::exchange(m_kept, std::nullopt)) {
+        const std::optional<Value> decoded = amf3::decode(kept->bytes);
+        (m_app.*kept->list).assign(decoded ? decoded->items() : Values());
+    }
 }
 
 bool SynchronizationChain::hasStep(const QString &type)
@@ -124,6 +164,8 @@ bool SynchronizationChain::hasStep(const QString &type)
 void SynchronizationChain::advance(const QString &type, const Value &payload)
 {
     const Step *step = stepOf(type);
+    m_awaited = nullptr;
+    m_kept.reset();
     Values records = recordsOf(payload);
     if (type == QORProtocol::Settings)
         takeSettings(records);
@@ -132,7 +174,7 @@ void SynchronizationChain::advance(const QString &type, const Value &payload)
     (m_app.*step->list).assign(std::move(records));
 
     if (const Step *next = stepAfter(step, m_app.QORServerVersion))
-        m_link.send(*next->type);
+        send(next);
     else
         finish();
 }
