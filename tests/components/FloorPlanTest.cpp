@@ -46,6 +46,8 @@ TEST(FloorPlan, FillsTheHeightItIsGivenAndFillsOnlyTheTablesWithAnOrder)
     EXPECT_EQ(roleOf(*plan.tables(), 0, "statusColor").value<QColor>(), QColor(0xFFCC66));
     EXPECT_EQ(roleOf(*plan.tables(), 0, "statusColorAlpha").toDouble(), 1);
     EXPECT_EQ(roleOf(*plan.tables(), 1, "statusColorAlpha").toDouble(), 0);
+    EXPECT_EQ(roleOf(*plan.tables(), 0, "caption").toString(), "T2\n5,00");
+    EXPECT_EQ(roleOf(*plan.tables(), 1, "caption").toString(), "T1");
 
     plan.show(Record{{"bytes", QByteArray("no picture")}, {"positions", List{spot(1)}}}, {});
     EXPECT_DOUBLE_EQ(plan.zoom(), 1);

@@ -15,7 +15,7 @@ Item {
     // Shown below it, and turns its border red.
     property string error
     property string icon
-    // Beside the value, inside the field: "%", "EUR".
+    // Beside the value, inside the field: "%", "EUR". An empty field shows none, which would read as its content.
     property string unit
     // The on-screen keyboard: Qt.ImhDigitsOnly, Qt.ImhFormattedNumbersOnly, Qt.ImhUrlCharactersOnly...
     property int keyboard: Qt.ImhNoPredictiveText
@@ -28,7 +28,7 @@ Item {
     readonly property bool editing: input.activeFocus
     readonly property bool centred: input.horizontalAlignment === TextInput.AlignHCenter
     readonly property real startRoom: icon ? 68 : Theme.gapLarge
-    readonly property real endRoom: unit ? unitLabel.width + Theme.gapLarge + Theme.gapSmall : Theme.gapLarge
+    readonly property real endRoom: unitLabel.visible ? unitLabel.width + Theme.gapLarge + Theme.gapSmall : Theme.gapLarge
 
     signal edited(string text)
     // Enter.
@@ -99,7 +99,7 @@ Item {
             color: Theme.textMuted
             font.pixelSize: Math.min(control.textSize, Theme.textLarge)
             text: control.unit
-            visible: text !== ""
+            visible: text !== "" && input.displayText !== ""
         }
 
         MouseArea {

@@ -63,6 +63,13 @@ QString priceOf(const PlanTable &table)
                : QString();
 }
 
+/// What the button is called: its name, and the amount of the order on it.
+QString captionOf(const PlanTable &table)
+{
+    const QString price = priceOf(table);
+    return price.isEmpty() ? table.title : table.title + u'\n' + price;
+}
+
 } // namespace
 
 FloorPlan::FloorPlan()
@@ -72,6 +79,7 @@ FloorPlan::FloorPlan()
         {"namePlace", &PlanTable::namePlace},
         {"area", &PlanTable::area},
         {"price", &priceOf},
+        {"caption", &captionOf},
         {"statusColor",
          [](const PlanTable &table) { return isOccupied(table) ? occupiedColor : QColor(Qt::white); }},
         {"statusColorAlpha", [](const PlanTable &table) { return isOccupied(table) ? 1.0 : 0.0; }},

@@ -55,6 +55,7 @@ Item {
                         required title
                         required namePlace
                         required price
+                        required caption
                         required is_selected
                         required statusColor
                         required statusColorAlpha

@@ -9,6 +9,8 @@ Pressable {
     property string namePlace
     // Empty for a free table.
     property string price
+    // The name and the price, as the screen's C++ puts them together.
+    property string caption
     property color statusColor: "white"
     property real statusColorAlpha: 0
     property bool is_selected: false
@@ -17,7 +19,7 @@ Pressable {
     implicitHeight: 100
     state: is_selected ? "selected" : "normal"
     states: [State { name: "normal" }, State { name: "selected" }]
-    text: price ? title + "\n" + price : title
+    text: caption
 
     Accessible.role: Accessible.RadioButton
     Accessible.checked: is_selected

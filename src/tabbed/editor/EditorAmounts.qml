@@ -67,7 +67,7 @@ ColumnLayout {
             icon: enabled ? "" : "lock"
             prompt: amounts.view.discountPrompt
             text: amounts.view.discount
-            unit: amounts.view.discountUnit
+            unit: "%"
             onEdited: text => amounts.view.discount = text
             onEditingFinished: amounts.view.settleFields()
         }

@@ -20,8 +20,6 @@ class ListItem_ArticleDetails : public qor::View {
     Q_PROPERTY(QString qty READ qty WRITE setQty NOTIFY changed)
     Q_PROPERTY(QString discount READ discount WRITE setDiscount NOTIFY changed)
     Q_PROPERTY(QString discountPrompt READ discountPrompt NOTIFY changed)
-    /// Beside a discount that is shown; the prompt carries its own.
-    Q_PROPERTY(QString discountUnit READ discountUnit NOTIFY changed)
     Q_PROPERTY(bool mayChangeDiscount READ mayChangeDiscount CONSTANT)
     Q_PROPERTY(QString total READ total NOTIFY changed)
     Q_PROPERTY(QString commentLabel READ commentLabel NOTIFY changed)
@@ -36,7 +34,6 @@ public:
     QString qty() const { return m_draft->fields.qty.text; }
     QString discount() const { return m_draft->fields.discount.text; }
     QString discountPrompt() const;
-    QString discountUnit() const { return discount().isEmpty() ? QString() : QStringLiteral("%"); }
     bool mayChangeDiscount() const { return m_draft->edit.mayChangeDiscount(); }
     QString total() const;
     QString commentLabel() const;

@@ -140,6 +140,16 @@ TEST_F(LinePopup, ATypedDiscountIsHeldToTheWaitersLimitAndOnlyAZeroRemovesIt)
     }
 }
 
+TEST_F(LinePopup, TheDiscountsUnitStandsOnlyBesideATypedValue)
+{
+    editNewLine(Lager);
+    EXPECT_FALSE(isShown("inp_discount/unit"));
+    fill("inp_discount", "5");
+    EXPECT_TRUE(isShown("inp_discount/unit"));
+    fill("inp_discount", "");
+    EXPECT_FALSE(isShown("inp_discount/unit"));
+}
+
 TEST_F(LinePopup, ANumberIsTypedOverAndTheQuantityNeverStepsToZero)
 {
     editNewLine(Lager);
