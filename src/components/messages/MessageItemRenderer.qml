@@ -9,9 +9,10 @@ StripedRow {
     required property string app
     required property string user
     required property string descriptionHtml
+    required property string spoken
 
     height: 128
-    text: time + " " + Markup.plain(descriptionHtml)
+    text: spoken
 
     Column {
         id: facts

@@ -1,11 +1,28 @@
 #include "components/messages/MessageRows.h"
 
 #include "components/lists/TextRole.h"
+#include "components/text/Markup.h"
 
 namespace qor {
 namespace {
 
 constexpr int longestUserName = 12;
+
+QString timeOf(const Value &message)
+{
+    return message["payload"]["time"].toString();
+}
+
+QString descriptionOf(const Value &message)
+{
+    return message["payload"]["description"].toString();
+}
+
+/// The row as a screen reader says it: when, and what is ready.
+QString spokenOf(const Value &message)
+{
+    return timeOf(message) + u' ' + Markup::plain(descriptionOf(message));
+}
 
 QString userOf(const Value &message)
 {
@@ -17,11 +34,8 @@ QString userOf(const Value &message)
 
 MessageRows::MessageRows()
     : RowModel{
-        {"time", [](const Value &message) { return message["payload"]["time"].toString(); }},
-        {"app", textOf("app")},
-        {"descriptionHtml",
-         [](const Value &message) { return message["payload"]["description"].toString(); }},
-        {"user", userOf},
+        {"time", timeOf}, {"app", textOf("app")}, {"descriptionHtml", descriptionOf},
+        {"user", userOf}, {"spoken", spokenOf},
     }
 {
 }

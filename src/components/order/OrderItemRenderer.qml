@@ -11,12 +11,13 @@ StripedRow {
     required property string notesHtml
     required property string price
     required property var paidAddons
+    required property string spoken
     readonly property int padding: 13
     // A row of one line is as high as a touch target; the text stands in its middle.
     readonly property real textTop: Math.max(padding, Math.round((Theme.touchSize - pieces.height) / 2))
 
     height: Math.max(Theme.touchSize, pieces.height + 2 * padding)
-    text: quantity + " " + Markup.plain(nameHtml) + " " + price
+    text: spoken
 
     Label {
         id: quantityLabel

@@ -1,5 +1,6 @@
 #include "components/order/OrderRows.h"
 
+#include "components/text/Markup.h"
 #include "model/functions/Shown.h"
 #include "model/order/LineHtml.h"
 #include "ordering/order/Amounts.h"
@@ -8,9 +9,20 @@
 namespace qor {
 namespace {
 
+QString quantityOf(const Line &line)
+{
+    return ordering::shownAmount(line->qty, numbers::toText(line->qty));
+}
+
 QString priceOf(const Line &line)
 {
     return ordering::shownPrice(ordering::lineValue(line->qty, line->price_bruto, line->discount), false);
+}
+
+/// The row as a screen reader says it: quantity, name and price.
+QString spokenOf(const Line &line)
+{
+    return quantityOf(line) + u' ' + Markup::plain(LineHtml::heading(line->htmlText)) + u' ' + priceOf(line);
 }
 
 /// Each paid add-on is drawn as a row of its own, which keeps its price beside its name however that wraps.
@@ -29,12 +41,12 @@ QVariantList paidAddonsOf(const Line &line)
 
 OrderRows::OrderRows()
     : RowModel{
-        {"quantity",
-         [](const Line &line) { return ordering::shownAmount(line->qty, numbers::toText(line->qty)); }},
+        {"quantity", quantityOf},
         {"nameHtml", [](const Line &line) { return LineHtml::heading(line->htmlText); }},
         {"notesHtml", [](const Line &line) { return LineHtml::unpricedPieces(line->htmlText); }},
         {"price", priceOf},
         {"paidAddons", paidAddonsOf},
+        {"spoken", spokenOf},
     }
 {
 }
