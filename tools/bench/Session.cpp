@@ -60,12 +60,14 @@ void measureGrowth(Waiter &waiter, const Effort &effort, Record &figures)
 void measureSwollenTaps(Waiter &waiter, Record &figures)
 {
     // Both sets begin with the most-used articles, among them these.
-    Samples taps{waiter.addLine(1), waiter.addLine(2), waiter.openLine(), waiter.openGroup(1)};
-    for (const double letter : waiter.search("shared name"))
-        taps.push_back(letter);
-    taps.push_back(waiter.openGroup(1));
-    taps.push_back(waiter.openPayment());
-    figures.set("slowestTap", *std::max_element(taps.begin(), taps.end()));
+    const Record taps{{"addOwn", waiter.addLine(1)},
+                      {"addShared", waiter.addLine(2)},
+                      {"openLine", waiter.openLine()},
+                      {"openGroup", waiter.openGroup(1)},
+                      {"search", std::ranges::max(waiter.search("shared name"))},
+                      {"openPayment", waiter.openPayment()}};
+    figures.set("taps", taps);
+    figures.set("slowestTap", std::ranges::max(taps.values(), {}, &Value::toNumber).toNumber());
 }
 
 void awaitRefusal(quint16 registerPort)

@@ -4,6 +4,7 @@
 #include "bench/Decoding.h"
 #include "bench/Launch.h"
 #include "bench/Session.h"
+#include "platform/value/Json.h"
 #include "standin/register/Register.h"
 #include "standin/venue/Generator.h"
 
@@ -66,6 +67,7 @@ void reportSwollenTexts(ScreenSet set)
     std::printf(
         "%s31 names of a million characters: slowest tap %.0f ms, peak memory %.0f MB (goals 1000, 300)\n",
         name, taken["slowestTap"].toNumber(), taken["peak"].toNumber());
+    std::printf("%s  each tap in ms: %s\n", name, qPrintable(*json::encode(taken["taps"])));
     std::printf("%s601 of them, refused: peak memory %.0f MB (goal 300)\n", name, refused["peak"].toNumber());
     std::fflush(stdout);
 }
