@@ -226,6 +226,9 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
     const QString text(mebi, u'x');
     const Record named{{"name", QString(1000, u'n')}};
     const Array named200(Values(200, named));
+    Array nested(Values(100, 1));
+    for (int level = 0; level < 3; ++level)
+        nested = Array(Values(100, nested));
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -241,6 +244,9 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
         {"200 references to an array of 200 references to a record",
          amf3::encode(Array(Values(200, named200))), "too much text"},
         {"a record, then 160 references to it", amf3::encode(Array(Values(160, named200))), ""},
+        // Found by fuzzing: anything that walks such a value, as a log line does, would never finish.
+        {"arrays that each hold a hundred references to the one before", amf3::encode(nested),
+         "too many values"},
         {"an XML text and 32 references to it", referencedXml(mebi, 32), "too much text"},
         {"an XML text and 31 references to it", referencedXml(mebi, 31), ""},
     };

@@ -18,11 +18,33 @@ std::optional<Value> decodeInPieces(QByteArrayView bytes, amf3::Cycles cycles)
     return decoder.state() == amf3::Decoder::State::Complete ? std::optional(decoder.take()) : std::nullopt;
 }
 
+/// Whether the value, walked as a tree that stops at a cycle, has more than `budget` members. The decoder
+/// lets references expand to millions, and writing those out under the sanitizers takes longer than a run
+/// may.
+bool expandsBeyond(const Value &value, qsizetype &budget, std::vector<const void *> &path)
+{
+    if (--budget < 0)
+        return true;
+    const void *identity = value.identity();
+    if (!identity || std::ranges::find(path, identity) != path.end())
+        return false;
+    path.push_back(identity);
+    const Values members = value.isRecord() ? value.asRecord().values() : value.items();
+    const bool beyond = std::ranges::any_of(
+        members, [&](const Value &member) { return expandsBeyond(member, budget, path); });
+    path.pop_back();
+    return beyond;
+}
+
 void use(const Value &value)
 {
     const Value copy = deepCopy(value);
-    dump(copy);
-    std::ignore = json::encode(copy);
+    qsizetype budget = 100'000;
+    std::vector<const void *> path;
+    if (!expandsBeyond(copy, budget, path)) {
+        dump(copy);
+        std::ignore = json::encode(copy);
+    }
     std::ignore = copy.toString();
     std::ignore = copy.toNumber();
     if (!amf3::decode(amf3::encode(copy)))

@@ -9,6 +9,7 @@ namespace {
 
 // One byte on the wire can cost many in memory. Each limit is far beyond the largest venue.
 constexpr size_t maxDepth = 256;
+/// Values, each counted every time that it is used, as a reference to a container counts all inside it.
 constexpr qsizetype maxValues = 8'000'000;
 /// Characters of text, each counted every time that it is used, for a text sent once may be referenced
 /// everywhere. The largest venue's customers come to 2.9 million.
@@ -247,7 +248,7 @@ bool Parser::readReference(quint32 index)
         return fail("bad object reference");
     const Object &object = m_objects[index];
     m_sawCycle |= object.open;
-    if (!spendText(object.text))
+    if (!spendText(object.text) || !spend(object.values))
         return false;
     return object.open && m_cycles == Cycles::Cut ? push(nullptr) : push(object.value);
 }
@@ -327,6 +328,7 @@ bool Parser::open(Value container, Frame frame)
     frame.object = m_objects.size();
     frame.firstValue = m_values.size();
     frame.textBefore = m_text;
+    frame.spentBefore = m_spent;
     m_frames.push_back(frame);
     m_objects.push_back({std::move(container), true});
     return true;
@@ -339,6 +341,7 @@ bool Parser::close()
     Object &object = m_objects[frame.object];
     object.open = false;
     object.text = m_text - frame.textBefore;
+    object.values = m_spent - frame.spentBefore;
     return fill(object.value, frame) && push(object.value);
 }
 

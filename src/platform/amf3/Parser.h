@@ -37,6 +37,7 @@ private:
         size_t object = 0;
         size_t firstValue = 0;
         qsizetype textBefore = 0; ///< The text spent before it opened.
+        qsizetype spentBefore = 0; ///< Likewise the values.
     };
     struct String {
         QString text;
@@ -46,6 +47,7 @@ private:
         Value value;
         bool open = false;
         qsizetype text = 0; ///< What a reference to it spends: all the text inside it, once closed.
+        qsizetype values = 0; ///< Likewise, all the values inside it.
     };
     struct Traits {
         Shapes::Shape *shape;
