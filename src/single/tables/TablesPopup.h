@@ -32,6 +32,7 @@ class TablesPopup : public qor::View {
     /// In the name field while it is empty.
     Q_PROPERTY(QString namePrompt READ namePrompt NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
+    Q_PROPERTY(bool actionReady READ actionReady NOTIFY changed)
 
 public:
     enum class Mode { Save, Open };
@@ -57,6 +58,8 @@ public:
     QString namePrompt() const;
     /// Of the save or the open button.
     QString caption() const;
+    /// The next step stands out: a save goes to a new table when none is chosen, an open needs an order.
+    bool actionReady() const { return SaveMode() || chosenRow() >= 0; }
 
     Q_INVOKABLE void choosePlace(double placeId);
     Q_INVOKABLE void chooseRow(int index);

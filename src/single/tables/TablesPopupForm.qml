@@ -125,7 +125,7 @@ Page {
                 width: Math.min(parent.width - cancel.width - 3 * Theme.gap, Theme.readingWidth)
                 borderColor: page.view.placeColor
                 icon: page.view.saveMode ? "save" : "folder_open"
-                primary: page.view.saveMode || page.view.chosenRow >= 0
+                primary: page.view.actionReady
                 text: page.view.caption
                 onTapped: page.view.saveMode ? page.view.saveOrder() : page.view.openOrder()
             }

@@ -22,8 +22,10 @@ TEST_F(OpeningATable, TheChosenOrderComesWithItsAddons)
 
     tap("btn_open");
     EXPECT_EQ(text("AlertMark"), "?");
+    EXPECT_FALSE(property("btn_open", "primary").toBool());
     tap(listRow(0));
     EXPECT_EQ(text("btn_open"), "OTVORI sto\nS2 [Salon]");
+    EXPECT_TRUE(property("btn_open", "primary").toBool());
     finishWith("btn_open");
 
     EXPECT_EQ(standIn.requestTypes(), (QStringList{"Positions", "PositionArticles", "OpenPosition"}));
