@@ -97,6 +97,8 @@ public:
     Signal<> requestAbandoned;
     /// Raised when a request's reply has been acted on, or the request has failed.
     Signal<> requestEnded;
+    /// Raised, before requestEnded, when the request due a reply will get none that can be used.
+    Signal<> requestFailed;
     /// While true, discovery datagrams are ignored.
     bool synchronizing = false;
 

@@ -222,7 +222,8 @@ TEST_F(Amounts, AnAddonOrARegisterOrderThatCannotBeReadIsNotPaidEither)
     const Record position = table(demo::table::Waiters);
     standIn.venue().order(demo::order::Waiters)->rows[0].asRecord().set("quantity", Infinity);
     Lines rows;
-    const Subscription loading = loadLines(app, position, [&](const Lines &loaded) { rows = loaded; });
+    const Subscription loading =
+        loadLines(app, position, [&](const auto &loaded) { rows = loaded.value_or(Lines()); });
     ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
     payPosition(app, position, rows, method(demo::payment::Cash), {}).cancel();
     EXPECT_EQ(refusal(), naming(rows[0]->article_name));

@@ -9,6 +9,8 @@ Item {
     property string text
     // On a light list.
     property bool light: false
+    // The caption's colour, for a state drawn straight on a coloured page.
+    property color ink: light ? Theme.inkMuted : Theme.textMuted
 
     implicitHeight: content.height + 2 * Theme.gapLarge
 
@@ -38,7 +40,7 @@ Item {
             id: caption
 
             width: Math.min(state.width - 2 * Theme.gapLarge, 560)
-            color: state.light ? Theme.inkMuted : Theme.textMuted
+            color: state.ink
             horizontalAlignment: Text.AlignHCenter
             text: state.text
             wrapMode: Text.Wrap

@@ -56,8 +56,9 @@ Subscription openPosition(QORRodod &app, const Record &position, std::function<v
     // Holds whichever of the two requests is on its way.
     const auto step = std::make_shared<Subscription>();
     *step = loadLines(app, linesRequest(position),
-                      [&app, position, opened = std::move(opened), current = step.get()](const Lines &rows) {
-                          *current = openWithRows(app, position, rows, opened);
+                      [&app, position, opened = std::move(opened), current = step.get()](const auto &rows) {
+                          if (rows)
+                              *current = openWithRows(app, position, *rows, opened);
                       });
     return Subscription([step] { step->cancel(); });
 }

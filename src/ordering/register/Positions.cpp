@@ -29,7 +29,7 @@ Subscription loadRows(QORRodod &app, const Request &request, Overlay overlay, Po
     if (overlay == Overlay::Shown)
         showWait(app, Lang::labels("order_list"));
 
-    return ask(app, request, [&app, overlay, handler = std::move(handler)](const Reply &reply) {
+    return fetch(app, request, [&app, overlay, handler = std::move(handler)](const Reply &reply) {
         if (overlay == Overlay::Shown && reply)
             app.ServerComplete();
         else if (overlay == Overlay::Shown)
@@ -87,19 +87,19 @@ Subscription loadTables(QORRodod &app, Overlay overlay, PositionsHandler handler
     return loadRows(app, {QORProtocol::Tables}, overlay, std::move(handler));
 }
 
-Subscription loadLines(QORRodod &app, const Record &request, std::function<void(const Lines &)> handler)
+Subscription loadLines(QORRodod &app, const Record &request, LinesHandler handler)
 {
     // The position may hold a total that its lines could not give, or a price that the register wrote
     // unreadably.
-    return ask(app, {QORProtocol::PositionArticles, readableCopy(request)},
-               [handler = std::move(handler)](const Reply &reply) {
-                   if (!reply)
-                       return;
-                   Lines lines;
-                   for (const Value &row : recordsIn(*reply))
-                       lines.push_back(std::make_shared<Article>(Article::makeArticle(row)));
-                   handler(lines);
-               });
+    return fetch(app, {QORProtocol::PositionArticles, readableCopy(request)},
+                 [handler = std::move(handler)](const Reply &reply) {
+                     if (!reply)
+                         return handler(std::nullopt);
+                     Lines lines;
+                     for (const Value &row : recordsIn(*reply))
+                         lines.push_back(std::make_shared<Article>(Article::makeArticle(row)));
+                     handler(lines);
+                 });
 }
 
 bool isOccupied(const Value &position)

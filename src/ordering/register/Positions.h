@@ -11,7 +11,7 @@ class QORRodod;
 /// Reading what the register holds: its tables, the orders on them, and their lines.
 namespace qor::ordering {
 
-/// Position records; empty when the register could not be reached.
+/// Position records; empty when the register could not be reached or its reply could not be used.
 using PositionsHandler = std::function<void(const std::optional<Values> &)>;
 
 enum class Overlay { Shown, None };
@@ -21,9 +21,11 @@ enum class Overlay { Shown, None };
 Subscription loadPositions(QORRodod &app, Overlay overlay, PositionsHandler handler);
 Subscription loadTables(QORRodod &app, Overlay overlay, PositionsHandler handler);
 
+/// Lines; empty when the register could not be reached or its reply could not be used.
+using LinesHandler = std::function<void(const std::optional<Lines> &)>;
+
 /// The rows of a stored order as lines, add-ons and modifiers among them, without an overlay.
-/// There is no call when the register cannot be reached.
-Subscription loadLines(QORRodod &app, const Record &request, std::function<void(const Lines &)> handler);
+Subscription loadLines(QORRodod &app, const Record &request, LinesHandler handler);
 
 bool isOccupied(const Value &position);
 

@@ -15,12 +15,14 @@ struct Wait {
     Subscription answered;
     Subscription failed;
     Subscription abandoned;
+    Subscription unusable;
 
     void stop()
     {
         answered.cancel();
         failed.cancel();
         abandoned.cancel();
+        unusable.cancel();
     }
 };
 
@@ -32,19 +34,16 @@ void finish(const std::weak_ptr<Wait> &pending, const Reply &reply)
     }
 }
 
-} // namespace
-
-Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
+void send(QORRodod &app, const Request &request)
 {
-    // Sending abandons the earlier wait, so this one only listens afterwards; no outcome comes that soon.
+    // Sending abandons the earlier wait, so a wait only listens afterwards; no outcome comes that soon.
     if (request.client == Request::Client::Fresh)
         app.POSClientNew();
     app.POSClient->SendToServer(request.type, request.data);
-    return awaitOutcome(app, QORProtocol::completionOf(request.type), std::move(handler));
 }
 
-Subscription awaitOutcome(QORRodod &app, const QString &completion,
-                          std::function<void(const Reply &)> handler)
+std::shared_ptr<Wait> startWait(QORRodod &app, const QString &completion,
+                                std::function<void(const Reply &)> handler)
 {
     const auto wait = std::make_shared<Wait>(Wait{std::move(handler)});
     const std::weak_ptr pending = wait;
@@ -54,11 +53,38 @@ Subscription awaitOutcome(QORRodod &app, const QString &completion,
         QORProtocol::CONNECTION_ERROR, [pending](const StaticEvent &) { finish(pending, std::nullopt); });
     // This handler is the wait's one owner: a detached wait lives until it ends, and never outlives the app.
     wait->abandoned = app.requestAbandoned.connect([wait] { wait->stop(); });
+    return wait;
+}
 
+Subscription endingWith(const std::weak_ptr<Wait> &pending)
+{
     return Subscription([pending] {
         if (const auto alive = pending.lock())
             alive->stop();
     });
+}
+
+} // namespace
+
+Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
+{
+    send(app, request);
+    return awaitOutcome(app, QORProtocol::completionOf(request.type), std::move(handler));
+}
+
+Subscription fetch(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
+{
+    send(app, request);
+    const auto wait = startWait(app, QORProtocol::completionOf(request.type), std::move(handler));
+    wait->unusable =
+        app.requestFailed.connect([pending = std::weak_ptr(wait)] { finish(pending, std::nullopt); });
+    return endingWith(wait);
+}
+
+Subscription awaitOutcome(QORRodod &app, const QString &completion,
+                          std::function<void(const Reply &)> handler)
+{
+    return endingWith(startWait(app, completion, std::move(handler)));
 }
 
 Subscription afterStoring(QORRodod &app, std::function<void()> step, Milliseconds limit)

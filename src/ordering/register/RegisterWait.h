@@ -26,6 +26,11 @@ using Reply = std::optional<Value>;
 /// the register stays silent or a later request replaces this one. Ending the subscription ends the wait.
 Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
 
+/// As ask, for a request that only reads: it also calls back without a reply when the link ends the request
+/// without its completion, on a reply that it could not read, that said the register could not serve it, or
+/// that answered another request. Nothing of a read is left in doubt, so the caller may simply say so.
+Subscription fetch(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
+
 /// The waiting half of ask, for what has just been sent in another way and ends in that bus event.
 Subscription awaitOutcome(QORRodod &app, const QString &completion,
                           std::function<void(const Reply &)> handler);

@@ -126,6 +126,7 @@ void RegisterLink::fail(bool reachedRegister)
     m_lost = true;
     if (reachedRegister && m_app.POSClient->storesSomething())
         leftInDoubt.raise(m_app.POSClient->lastRequest["type"].toString());
+    m_app.requestFailed.raise();
     failed.raise();
     m_app.requestEnded.raise();
 }

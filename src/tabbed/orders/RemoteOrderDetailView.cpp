@@ -26,14 +26,17 @@ void RemoteOrderDetailView::activate()
     logShown();
     m_app.ToggleTabs(this, false);
     if (m_position["user_id"].toId() != 0)
-        m_waiting = ordering::loadLines(m_app, m_position, [this](const Lines &lines) { showLines(lines); });
+        m_waiting = ordering::loadLines(m_app, m_position, [this](const auto &lines) { showLines(lines); });
 }
 
-void RemoteOrderDetailView::showLines(const Lines &lines)
+void RemoteOrderDetailView::showLines(const std::optional<Lines> &lines)
 {
-    m_lines.setRows(lines);
-    m_position.set("price", ordering::totalOf(lines));
-    m_loaded = true;
+    if (lines) {
+        m_lines.setRows(*lines);
+        m_position.set("price", ordering::totalOf(*lines));
+    }
+    m_loaded = lines.has_value();
+    m_failed = !m_loaded;
     emit changed();
 }
 

@@ -17,6 +17,8 @@ class RemoteOrderDetailView : public qor::View {
     Q_PROPERTY(QString total READ ArticleTotal NOTIFY changed)
     Q_PROPERTY(QString paymentTitle READ paymentTitle NOTIFY changed)
     Q_PROPERTY(bool loaded MEMBER m_loaded NOTIFY changed)
+    /// The lines could not be loaded; the view is closed and chosen again to try anew.
+    Q_PROPERTY(bool failed MEMBER m_failed NOTIFY changed)
     Q_PROPERTY(QVariantList orderMenu READ orderMenu CONSTANT)
     Q_PROPERTY(QVariantList payments READ payments CONSTANT)
     Q_PROPERTY(QVariantList spentPayments MEMBER m_spentPayments NOTIFY changed)
@@ -42,13 +44,14 @@ signals:
 private:
     void activate() override;
     void deactivate() override { m_waiting.cancel(); }
-    void showLines(const Lines &lines);
+    void showLines(const std::optional<Lines> &lines);
     bool checkLinesCame() const;
     void goToArticles();
 
     Record m_position;
     OrderLineModel m_lines;
     bool m_loaded = false;
+    bool m_failed = false;
     PaymentMenu m_payments;
     /// A payment that got no answer may have been made, so its menu item does not start a second one.
     QVariantList m_spentPayments;

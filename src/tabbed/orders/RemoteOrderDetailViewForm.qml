@@ -47,6 +47,7 @@ Page {
     EmptyState {
         anchors.fill: lines
         icon: "receipt_long"
+        ink: Theme.textOn(page.color)
         light: true
         text: Lang.labels["no_articles_to_show"]
         visible: page.view.loaded && lines.count === 0
@@ -56,7 +57,17 @@ Page {
         objectName: "loading"
         anchors.centerIn: lines
         color: Theme.textOn(page.color)
-        visible: !page.view.loaded
+        visible: !page.view.loaded && !page.view.failed
+    }
+
+    EmptyState {
+        objectName: "linesFailed"
+        anchors.fill: lines
+        icon: "wifi_off"
+        ink: Theme.textOn(page.color)
+        light: true
+        text: Lang.labels["error_lines_retrieve"]
+        visible: page.view.failed
     }
 
     OrderOperations {

@@ -169,6 +169,33 @@ TEST_F(RegisterOrder, WhoseAmountsCannotBeReadIsMarkedAndAskedForWithoutThem)
     EXPECT_EQ(sent["customer_id"], demo::customer::Plain.id);
 }
 
+TEST_F(RegisterOrder, WhoseLinesCannotBeLoadedSaysSoAndRests)
+{
+    openTabbedSet();
+    tap("TabBar/Orders");
+    // Refused, hung up on, answered unreadably, and answered that the register could not serve it.
+    for (const Fault fault : {Fault::Refuse, Fault::CloseEarly, Fault::Garbage, Fault::ErrorName}) {
+        SCOPED_TRACE(int(fault));
+        const QString order = rowNamed("S2");
+        standIn.misbehave({.fault = fault, .type = "PositionArticles", .times = standin::Always});
+        tap(order);
+        ASSERT_TRUE(appears("linesFailed"));
+        EXPECT_FALSE(isShown("loading"));
+        EXPECT_FALSE(isShown("artList"));
+        EXPECT_FALSE(isEnabled("open"));
+        EXPECT_FALSE(isEnabled("checkout"));
+        if (fault == Fault::Refuse)
+            screenshot("tabbed-register-order-failed");
+        EXPECT_EQ(framesAtRest(), 0);
+        standIn.behave();
+        tap("close");
+        EXPECT_EQ(currentView(), "OrdersView");
+    }
+    viewOrder("S2");
+    EXPECT_FALSE(isShown("linesFailed"));
+    EXPECT_TRUE(isEnabled("open"));
+}
+
 TEST_F(RegisterOrder, IsNeitherOpenedNorPaidWithoutItsLines)
 {
     openTabbedSet();
