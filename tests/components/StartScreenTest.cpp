@@ -45,6 +45,37 @@ TEST_F(StartScreen, TheLogoStaysWhereTheLaunchPictureHasItAndThePinPromptCoversI
     EXPECT_LT(bounds("SplashView/company").bottom(), bounds("MessageBox/panel").top());
 }
 
+/// Where the window shows the logo's colour, in window pixels.
+QRect logoIn(const QImage &shot, int below)
+{
+    const QColor logo(0x3D, 0xDC, 0xB4);
+    QRect found;
+    for (int y = 0; y < below; ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (std::abs(pixel.red() - logo.red()) + std::abs(pixel.green() - logo.green())
+                    + std::abs(pixel.blue() - logo.blue())
+                < 30)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+TEST_F(StartScreen, OnATabletTooTheLogoKeepsTheLaunchPicturesPlaceAndSize)
+{
+    resize(1280, 800);
+    const QRect launched = logoIn(window().grabWindow(), 800);
+    start();
+    const QQuickItem &logo = item("SplashView/logo");
+    const QRect shown = logo.mapRectToScene({0, 0, logo.width(), logo.height()}).toAlignedRect();
+    const QRect drawn = logoIn(window().grabWindow(), shown.bottom());
+
+    EXPECT_NEAR(launched.width(), drawn.width(), 2);
+    EXPECT_NEAR(launched.center().x(), drawn.center().x(), 2);
+    EXPECT_NEAR(launched.center().y(), drawn.center().y(), 2);
+}
+
 TEST_F(StartScreen, SaysWhatToDoWithoutAnInstallationRecord)
 {
     installation = nullptr;

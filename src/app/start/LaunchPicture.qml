@@ -20,10 +20,14 @@ Rectangle {
         NumberAnimation { duration: 2 * Theme.slideDuration; easing.type: Easing.InQuad }
     }
 
+    // Each picture draws the logo at 31 % of its width; at this width its logo has the start screen's size
+    // in any window, where fitting the picture to the window would make it larger on a tablet.
     Image {
         id: picture
 
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.round(Theme.logoSize / 0.31 * Stage.scale)
+        height: parent.height
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -42,8 +42,8 @@ Page {
 
         objectName: "logo"
         anchors.centerIn: parent
-        width: 224
-        height: 224
+        width: Theme.logoSize
+        height: Theme.logoSize
         name: "ico_logo"
     }
 

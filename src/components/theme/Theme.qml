@@ -64,6 +64,8 @@ QtObject {
     readonly property int barHeight: 104
     readonly property int tabBarHeight: 88
     readonly property int iconSize: 40
+    // The logo of the start screen, and of the launch picture before it.
+    readonly property int logoSize: 224
     // Forms and popups stop growing here on a wide screen.
     readonly property int readingWidth: 960
 
