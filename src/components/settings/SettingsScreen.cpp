@@ -7,6 +7,7 @@
 #include "ordering/settings/Resynchronise.h"
 #include "ordering/settings/StatusLine.h"
 #include "platform/time/Clock.h"
+#include "services/dialogs/MessageOverlay.h"
 #include "services/language/SwitchLanguage.h"
 #include "services/store/StoreUserFlag.h"
 #include "shell/QORRodod.h"
@@ -52,10 +53,18 @@ void SettingsScreen::synchronise(const QString &address)
     dropFocus();
     keep(ordering::resynchronise(m_app, address, [this](bool) { setSynchronising(false); }));
     setSynchronising(true);
+    // A waiter who has tapped away the overlay of a register that went silent, hung up or could not serve
+    // a step waits no longer, so neither does the ring.
+    m_overlayWatch = connect(&MessageOverlay::instance(), &MessageOverlay::changed, this, [this] {
+        if (!MessageOverlay::IsVisible())
+            setSynchronising(false);
+    });
 }
 
 void SettingsScreen::setSynchronising(bool synchronising)
 {
+    if (!synchronising)
+        disconnect(std::exchange(m_overlayWatch, {}));
     m_synchronising = synchronising;
     emit changed();
 }

@@ -70,6 +70,7 @@ private:
 
     QString m_status;
     bool m_synchronising = false;
+    QMetaObject::Connection m_overlayWatch;
 };
 
 } // namespace qor

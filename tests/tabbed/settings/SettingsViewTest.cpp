@@ -95,3 +95,29 @@ TEST_F(SettingsTab, AnEmptyAddressIsStoredAsItIs)
 }
 
 } // namespace qor::test
+
+namespace qor::test {
+
+TEST_F(SettingsTab, ASynchronisationThatBreaksOffRests)
+{
+    for (const Fault fault : {Fault::Refuse, Fault::CloseEarly, Fault::ErrorName, Fault::NeverAnswer}) {
+        SCOPED_TRACE(int(fault));
+        standIn.misbehave({.fault = fault, .type = "UserPermissions", .times = standin::Always});
+        tap("sync");
+        // A refused caller is never seen, but is soon told.
+        ASSERT_TRUE(eventually([&] {
+            return fault == Fault::Refuse ? !isShown("loading") : standIn.count("UserPermissions") > 0;
+        }));
+        clock.advance(8s);
+        nextFrame();
+        tapBackdrop();
+        EXPECT_FALSE(isShown("MessageOverlay"));
+        EXPECT_FALSE(isShown("loading"));
+        if (fault == Fault::ErrorName)
+            screenshot("tabbed-settings-sync-broken");
+        EXPECT_EQ(framesAtRest(), 0);
+        standIn.behave();
+    }
+}
+
+} // namespace qor::test
