@@ -24,7 +24,7 @@ void PositionsView::activate()
 void PositionsView::showOrders(const std::optional<Values> &orders)
 {
     if (!orders)
-        return;
+        return fail();
     m_orders.show(*orders, ordering::placeholderPosition(Lang::labels("order_list_none"), -1));
     keep(ordering::loadTables(m_app, ordering::Overlay::None,
                               std::bind_front(&PositionsView::showTables, this)));
@@ -33,9 +33,16 @@ void PositionsView::showOrders(const std::optional<Values> &orders)
 void PositionsView::showTables(const std::optional<Values> &tables)
 {
     if (!tables)
-        return;
+        return fail();
     m_tables.show(*tables, ordering::placeholderPosition(Lang::labels("table_list_none"), -1));
     m_loading = false;
+    emit loaded();
+}
+
+void PositionsView::fail()
+{
+    m_loading = false;
+    m_failed = true;
     emit loaded();
 }
 

@@ -16,6 +16,8 @@ class PositionsView : public qor::View {
     Q_PROPERTY(qor::ListModel *orders READ orders CONSTANT)
     Q_PROPERTY(qor::ListModel *tables READ tables CONSTANT)
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY loaded)
+    /// The lists could not be loaded; the view is opened again to try anew.
+    Q_PROPERTY(bool failed MEMBER m_failed NOTIFY loaded)
 
 public:
     /// Moves a position of the register, or else the current order.
@@ -35,11 +37,13 @@ private:
     void showOrders(const std::optional<Values> &orders);
     void showTables(const std::optional<Values> &tables);
     void pick(const std::optional<Record> &row, ordering::Destination destination);
+    void fail();
 
     std::optional<Record> m_position;
     PositionModel m_orders;
     PositionModel m_tables;
     bool m_loading = true;
+    bool m_failed = false;
 };
 
 } // namespace qor

@@ -42,6 +42,7 @@ Page {
 
         anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width, Theme.readingWidth)
+        visible: !page.view.failed
 
         Caption { id: ordersCaption; text: Lang.labels["orders"] }
 
@@ -71,5 +72,13 @@ Page {
 
             Accessible.name: tablesCaption.text
         }
+    }
+
+    EmptyState {
+        objectName: "positionsFailed"
+        anchors { top: header.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        icon: "wifi_off"
+        text: Lang.labels["error_orders_retrieve"]
+        visible: page.view.failed
     }
 }

@@ -72,5 +72,28 @@ TEST_F(TableMove, NeitherAPlaceholderNorAnotherWaitersOrderCanBePicked)
     EXPECT_TRUE(app.OrderDetails.name.isAbsent());
 }
 
+TEST_F(TableMove, ListsThatCannotBeLoadedAreToldAndRest)
+{
+    openTabbedSet();
+    // The orders hung up on, and the tables answered that the register could not serve them.
+    for (const auto &[fault, type] :
+         {std::pair(Fault::CloseEarly, "Positions"), {Fault::ErrorName, "Tables"}}) {
+        SCOPED_TRACE(type);
+        standIn.misbehave({.fault = fault, .type = type, .times = standin::Always});
+        show();
+        ASSERT_TRUE(appears("positionsFailed"));
+        EXPECT_FALSE(isShown("loading"));
+        EXPECT_FALSE(isShown("posList"));
+        if (fault == Fault::ErrorName)
+            screenshot("tabbed-table-move-failed");
+        EXPECT_EQ(framesAtRest(), 0);
+        standIn.behave();
+        tap("btn_back");
+    }
+    show();
+    tap(rowNamed("S1", "posList"));
+    EXPECT_EQ(app.OrderDetails.name.str(), "S1 [Salon]");
+}
+
 } // namespace
 } // namespace qor::test
