@@ -8,7 +8,9 @@
 namespace qor::ordering {
 namespace {
 
-Subscription askWithinLimit(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
+/// A read of the register also ends at once, without a reply, in a reply that cannot be used.
+Subscription askWithinLimit(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler,
+                            bool reads = false)
 {
     struct Race {
         Subscription reply;
@@ -21,7 +23,7 @@ Subscription askWithinLimit(QORRodod &app, const Request &request, std::function
             handler(reply);
         }
     };
-    race->reply = ask(app, request, finish);
+    race->reply = reads ? fetch(app, request, finish) : ask(app, request, finish);
     race->limit = Clock::current().after(CustomerReplyLimit, [finish] { finish(std::nullopt); });
     return Subscription([race] { *race = {}; });
 }
@@ -50,8 +52,10 @@ Value firstOf(const Value &rows)
 
 Subscription refreshCustomers(QORRodod &app, std::function<void(bool)> done)
 {
-    return askWithinLimit(app, {QORProtocol::ClientsSearch},
-                          [done = std::move(done)](const Reply &reply) { done(reply.has_value()); });
+    return askWithinLimit(
+        app, {QORProtocol::ClientsSearch},
+        [done = std::move(done)](const Reply &reply) { done(reply.has_value()); },
+        /*reads=*/true);
 }
 
 Subscription insertCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done)

@@ -183,6 +183,13 @@ TEST_F(CustomerPopupTest, ARegisterThatIsGoneOrRefusesUnlocksThePopup)
     standIn.misbehave({Fault::Refuse});
     askRegister("100200400");
     expectFailure("Tražim PIB lokalno...\n" + Unreachable);
+    standIn.behave();
+
+    // At once, and at rest, though the time allowed to a silent register has not passed.
+    standIn.misbehave({.fault = Fault::ErrorName, .type = "ClientsSearch"});
+    askRegister("100200400");
+    expectFailure("Tražim PIB lokalno...\n" + Unreachable);
+    EXPECT_EQ(framesAtRest(), 0);
 
     standIn.behave();
     standIn.misbehave({.fault = Fault::ErrorCode, .type = "ClientInsert"});
