@@ -63,6 +63,7 @@ TEST_F(TakingAPhoto, TheFramedSquareIsSavedWithItsTagsAndTheEditorIsLeftAsByBack
     tap("row:No sugar");
     capture(picture());
     screenshot("photo");
+    EXPECT_EQ(framesAtRest(), 0);
     tap("save");
 
     EXPECT_EQ(currentView(), "GroupsView");
@@ -98,6 +99,7 @@ TEST_F(TakingAPhoto, BackStartsTheCameraAgainAndACancelReturnsToTheEditorAsItWas
     tap("back");
     EXPECT_EQ(device.captures, 2);
     screenshot("photo-waiting");
+    EXPECT_EQ(framesAtRest(), 0);
     device.finishCapture({Outcome::Cancelled});
 
     EXPECT_EQ(text("qty"), "2,0");
@@ -118,6 +120,7 @@ TEST_F(TakingAPhoto, WithoutAPictureTheWaiterIsToldWhyAndReturnsToTheEditor)
         capture(result);
         EXPECT_EQ(dialogTitle(), title);
         EXPECT_TRUE(dialogMessage().endsWith(result.error));
+        EXPECT_EQ(framesAtRest(), 0);
         tapDialog();
         EXPECT_EQ(currentView(), "ListItem_ArticleDetails");
     }

@@ -116,5 +116,17 @@ TEST_F(ChoosingATable, FailuresAreToldAndTheOrderStays)
     EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1U);
 }
 
+TEST_F(ChoosingATable, ATableListThatCannotBeUsedOffersAReloadAndRests)
+{
+    standIn.misbehave({.fault = Fault::ErrorName, .type = "Tables"});
+    begin();
+    ASSERT_TRUE(appears("reload"));
+    EXPECT_FALSE(isEnabled("apply"));
+    EXPECT_EQ(framesAtRest(), 0);
+    tap("reload");
+    tap(rowNamed("S1"));
+    EXPECT_TRUE(isEnabled("apply"));
+}
+
 } // namespace
 } // namespace qor::test

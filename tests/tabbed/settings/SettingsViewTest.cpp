@@ -80,6 +80,17 @@ TEST_F(SettingsTab, TheRegisterTestStaysEnabledWhateverThePrinter)
         EXPECT_EQ(isEnabled("printerTestsunmi"), printer == 0);
         EXPECT_EQ(isEnabled("printerTestPax"), printer == 1);
     }
+    // Whatever the register says of its test page, the box that tells it rests, and so does the tab after it.
+    for (const Fault fault : {Fault::ErrorCode, Fault::ErrorName}) {
+        standIn.misbehave({.fault = fault, .type = "PrinterTest"});
+        tap("printerTest");
+        EXPECT_EQ(framesAtRest(), 0);
+        if (fault == Fault::ErrorCode) {
+            EXPECT_EQ(dialogTitle(), "Printer test error!");
+            tapDialog();
+        }
+        EXPECT_EQ(framesAtRest(), 0);
+    }
 }
 
 TEST_F(SettingsTab, AnEmptyAddressIsStoredAsItIs)
