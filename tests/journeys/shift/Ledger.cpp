@@ -14,15 +14,15 @@ namespace {
 
 constexpr double PartsOfAPiece = 1000;
 
-/// "Espresso [No sugar|] Decaf, Oat milk"
+/// "101 [No sugar|] 301, 305": by ids, since a register may send an article's name swollen or cut.
 QString formOf(const Value &line, const Values &extras)
 {
-    QStringList names;
+    QStringList ids;
     for (const Value &extra : extras)
-        names.append(extra["article_name"].toString());
-    names.sort();
+        ids.append(extra["article_id"].toString());
+    ids.sort();
     const QString comment = QString(line["comment"].toText().str()).replace(u'\n', u'|');
-    return line["article_name"].toString() + " [" + comment + "] " + names.join(", ");
+    return line["article_id"].toString() + " [" + comment + "] " + ids.join(", ");
 }
 
 QString formOf(const Value &line)

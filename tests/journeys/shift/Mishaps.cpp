@@ -27,9 +27,12 @@ struct Mishap {
 constexpr Mishap late{"reply held", Fault::Hold};
 constexpr Mishap errorCode{"error code", Fault::ErrorCode};
 constexpr Mishap unreadablePrices{"unreadable prices", Fault::UnreadablePrices};
+constexpr Mishap swollenText{"swollen text", Fault::SwollenText};
+/// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
+constexpr int SwellingRows = 40;
 
 /// The lists that the shift reads while it works: tables, orders and the lines of an order.
-bool mayHaveUnreadablePrices(const QString &type)
+bool isList(const QString &type)
 {
     return type == "Tables" || type == "Positions" || type == "PositionArticles";
 }
@@ -139,14 +142,20 @@ void Mishaps::strike(const QString &type)
                                         {"reply repeated", Fault::Repeat},
                                         {"reply of another type", Fault::OtherType},
                                         unreadablePrices,
-                                        unreadablePrices});
+                                        unreadablePrices,
+                                        swollenText,
+                                        swollenText});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
-    if (mishap.fault == Fault::UnreadablePrices && !mayHaveUnreadablePrices(type))
+    const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::SwollenText;
+    if (spoilsAList && !isList(type))
         return;
-    m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = m_dice.oneOf({1, 2})});
+    const int code =
+        mishap.fault == Fault::SwollenText ? m_dice.oneOf({2, SwellingRows}) : m_dice.oneOf({1, 2});
+    m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = code});
+    const bool refused = mishap.fault == Fault::SwollenText && code == SwellingRows;
     const bool answers = mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat
-                         || mishap.fault == Fault::UnreadablePrices;
+                         || mishap.fault == Fault::UnreadablePrices || (spoilsAList && !refused);
     m_unanswered = !answers;
     m_holding = mishap.fault == Fault::Hold;
     happened.raise(mishap.name);

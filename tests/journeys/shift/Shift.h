@@ -7,7 +7,8 @@
 namespace qor::test {
 
 /// A waiter who taps at random while the register fails now and then: it refuses, holds, repeats or loses
-/// replies, answers with another type or with prices that cannot be read. After every action:
+/// replies, answers with another type, with prices that cannot be read or with swollen names. After every
+/// action:
 /// - what the kitchen has or is about to be told is what is ordered or paid, by article and form;
 /// - every amount charged is the total that was shown;
 /// - no answered request has been sent again without a tap, and none has been answered twice;

@@ -1,4 +1,5 @@
 #include "journeys/shift/Shift.h"
+#include "ordering/order/Amounts.h"
 
 namespace qor::test {
 namespace {
@@ -16,6 +17,7 @@ class SingleShift : public Shift {
     Actions onTheMainScreen()
     {
         const QString line = anyLine("pos_order/row:");
+        const QString unreadable = unreadableLine();
         return {
             tapping("add", lineCount() < 6 ? 8 : 1, "place_article_btns/" + anyArticle()),
             withLine("edit", withLines(10), line, "btn_edit"),
@@ -23,7 +25,19 @@ class SingleShift : public Shift {
             tapping("go to save", withLines(4), "btn_save"),
             tapping("go to pay", withLines(2), "btn_payment"),
             tapping("go to open", lineCount() == 0 && !standIn.orders().empty() ? 16 : 0, "btn_open"),
+            withLine("remove a line that cannot be read", unreadable.isEmpty() ? 0 : 12, unreadable,
+                     "btn_delete"),
         };
+    }
+
+    /// The row of a line whose amounts cannot be read, which the waiter is told to remove.
+    QString unreadableLine() const
+    {
+        for (int index = 0; index < lineCount(); ++index) {
+            if (ordering::unreadableArticleIn({app.OrderArticles[index]}))
+                return "pos_order/row:" + QString::number(index);
+        }
+        return {};
     }
 
     Action withLine(const QString &name, int weight, const QString &line, const QString &button)
