@@ -1,7 +1,9 @@
 #include "tabbed/TabbedTest.h"
 
+#include "components/navigation/Workspace.h"
 #include "ordering/order/Amounts.h"
 #include "services/language/Lang.h"
+#include "tabbed/orders/RemoteOrderDetailView.h"
 
 namespace qor::test {
 namespace {
@@ -194,6 +196,18 @@ TEST_F(RegisterOrder, WhoseLinesCannotBeLoadedSaysSoAndRests)
     viewOrder("S2");
     EXPECT_FALSE(isShown("linesFailed"));
     EXPECT_TRUE(isEnabled("open"));
+}
+
+TEST_F(RegisterOrder, OfNobodyAsksForNoLinesAndWaitsForNone)
+{
+    openTabbedSet();
+    Record position = request("Positions", Record{{"user_id", -1}}).items().at(0).asRecord();
+    position.set("user_id", 0);
+    workspace().Groups.push(viewFactory<RemoteOrderDetailView>(app, position));
+    ASSERT_TRUE(appears("linesFailed"));
+    EXPECT_FALSE(isEnabled("open"));
+    EXPECT_EQ(framesAtRest(), 0);
+    EXPECT_EQ(standIn.count("PositionArticles"), 0);
 }
 
 TEST_F(RegisterOrder, IsNeitherOpenedNorPaidWithoutItsLines)
