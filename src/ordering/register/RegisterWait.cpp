@@ -75,7 +75,13 @@ Subscription ask(QORRodod &app, const Request &request, std::function<void(const
 Subscription fetch(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
 {
     send(app, request);
-    const auto wait = startWait(app, QORProtocol::completionOf(request.type), std::move(handler));
+    return awaitUsableOutcome(app, QORProtocol::completionOf(request.type), std::move(handler));
+}
+
+Subscription awaitUsableOutcome(QORRodod &app, const QString &completion,
+                                std::function<void(const Reply &)> handler)
+{
+    const auto wait = startWait(app, completion, std::move(handler));
     wait->unusable =
         app.requestFailed.connect([pending = std::weak_ptr(wait)] { finish(pending, std::nullopt); });
     return endingWith(wait);

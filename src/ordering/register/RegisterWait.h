@@ -34,6 +34,9 @@ Subscription fetch(QORRodod &app, const Request &request, std::function<void(con
 /// The waiting half of ask, for what has just been sent in another way and ends in that bus event.
 Subscription awaitOutcome(QORRodod &app, const QString &completion,
                           std::function<void(const Reply &)> handler);
+/// The waiting half of fetch: it also calls back without a reply when a request fails as fetch says.
+Subscription awaitUsableOutcome(QORRodod &app, const QString &completion,
+                                std::function<void(const Reply &)> handler);
 
 /// How long a silent register is waited for: as long as the wait overlay holds the waiter.
 inline constexpr Milliseconds patience(8000);

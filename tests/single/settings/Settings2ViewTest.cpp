@@ -1,5 +1,6 @@
 #include "platform/config/Configuration.h"
 #include "screens/ScreenTest.h"
+#include "services/language/Lang.h"
 #include "services/package/AppInfo.h"
 #include "services/store/AppMobileMaster.h"
 #include "shell/invoicing/PrintIntent.h"
@@ -203,6 +204,27 @@ TEST_F(SingleSettings, AFailedSynchronisationCanBeTappedAwayAndTriedAgain)
     tap("sync");
     EXPECT_TRUE(disappears("MessageOverlay"));
     EXPECT_EQ(standIn.count("UserPermissions"), 1);
+}
+
+TEST_F(SingleSettings, ASynchronisationThatGetsAnUnreadableListSaysSo)
+{
+    open();
+    for (const Fault fault : {Fault::Garbage, Fault::OtherType}) {
+        SCOPED_TRACE(int(fault));
+        standIn.misbehave({fault, "Articles"});
+        tap("sync");
+        ASSERT_TRUE(
+            eventually([&] { return text("MessageOverlay/message") == Lang::labels("sync_unreadable"); }));
+        clock.advance(1min);
+        EXPECT_EQ(text("MessageOverlay/message"), Lang::labels("sync_unreadable"));
+        if (fault == Fault::Garbage)
+            screenshot("settings-sync-unreadable");
+        tapBackdrop();
+        EXPECT_TRUE(disappears("MessageOverlay"));
+    }
+    tap("sync");
+    awaitEvent("SynchronizeTables.COMPLETE");
+    EXPECT_TRUE(disappears("MessageOverlay"));
 }
 
 } // namespace qor::test
