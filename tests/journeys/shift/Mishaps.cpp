@@ -82,6 +82,9 @@ void Mishaps::begin(QObject &window)
     window.installEventFilter(this);
     m_requests = m_standIn.requested.connect([this](const Value &request) { onRequest(request); });
     m_abandoned = m_app.requestAbandoned.connect([this] { m_holding = false; });
+    // A register that cannot read a request hangs up before it has arrived; the terminal ends it all the
+    // same.
+    m_ended = m_app.requestEnded.connect([this] { m_endedRequest = m_app.POSClient->lastRequest; });
     for (const char *type :
          {"Tables", "Positions", "PositionArticles", "OpenPosition", "SavePosition", "CancelPosition",
           "InvoicePosition", "ClientsSearch", "ClientInsert", "SaveClient"}) {
@@ -179,6 +182,8 @@ bool Mishaps::isQuiet() const
 {
     const QORClient &client = *m_app.POSClient;
     if (!client.lastRequest.has("type"))
+        return true;
+    if (Value(client.lastRequest) == m_endedRequest)
         return true;
     return Value(client.lastRequest) == m_arrived && (m_unanswered || !client.mayRetry());
 }

@@ -44,6 +44,7 @@ private:
     QORRodod &m_app;
     Dice &m_dice;
     Value m_arrived; ///< The client's own record of the request that reached the register last.
+    Value m_endedRequest; ///< The client's record of the request that the terminal ended last.
     bool m_unanswered = false;
     bool m_holding = false;
     bool m_mayTurnDown = true;
@@ -55,6 +56,7 @@ private:
     int m_replies = 0; ///< Acted on since the last request arrived.
     Subscription m_requests;
     Subscription m_abandoned;
+    Subscription m_ended;
     std::vector<Subscription> m_completions;
 };
 

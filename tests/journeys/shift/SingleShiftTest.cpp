@@ -103,7 +103,9 @@ class SingleShift : public Shift {
             tappingAny("choose a place", saves && !chosen ? 6 : 1, "place:*"),
             tappingAny("choose a table", chosen ? 1 : 8, "pos_tables_orders/row:*"),
             tapping(saves ? "save" : "reopen", chosen ? 12 : 1, button),
-            goingBack("leave the tables", 1),
+            // The back key does not leave the tables view; only its own buttons do.
+            goingBack("press back among the tables", 1),
+            tapping("cancel the tables", 1, "btn_cancel"),
         };
     }
 };
