@@ -86,6 +86,11 @@ bool scrollTo(QQuickItem &list, const Axis &axis, double position)
 QQuickItem *pageThrough(QQuickItem &list, const Axis &axis, const std::function<QQuickItem *()> &find)
 {
     const double before = number(list, axis.position);
+    const double across = number(list, axis.position == vertical.position ? "contentX" : "contentY");
+    // Rows of unlike heights leave a list's origin where it was guessed, above or below its first row, until
+    // the list is moved to its beginning, as a waiter's flick to the top does.
+    QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+    list.setProperty(axis.position == vertical.position ? "contentX" : "contentY", across);
     scrollTo(list, axis, number(list, axis.origin));
     for (int page = 0; page < mostPages; ++page) {
         if (QQuickItem *found = find())
