@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/peers/PeerAddress.h"
 #include "platform/value/Value.h"
 
 namespace qor {
@@ -11,6 +12,7 @@ struct GroupNotice {
     Kind kind;
     QString peerId; ///< The station that came, went or sent.
     Record envelope; ///< Empty but for direct messages and postings.
+    PeerAddress from; ///< Whence the datagram came; unset for a neighbour that has gone.
 };
 
 } // namespace qor

@@ -92,7 +92,7 @@ void PeerGroup::beat()
 void PeerGroup::receive(const QByteArray &bytes, const PeerAddress &from)
 {
     const auto received = PeerDatagram::parse(bytes, m_groupKey);
-    if (!received || received->sender == m_id)
+    if (!received || received->sender == m_id || isImpostor(received->sender, from))
         return;
     if (received->kind == PeerDatagram::Kind::Goodbye)
         return forget(received->sender);
@@ -100,16 +100,25 @@ void PeerGroup::receive(const QByteArray &bytes, const PeerAddress &from)
         return;
 
     if (received->kind == PeerDatagram::Kind::DirectMessage)
-        notify(GroupNotice::Kind::DirectMessage, received->sender, received->envelope);
+        notify(GroupNotice::Kind::DirectMessage, received->sender, from, received->envelope);
     else if (received->kind == PeerDatagram::Kind::Posting)
-        notify(GroupNotice::Kind::Posting, received->sender, received->envelope);
+        notify(GroupNotice::Kind::Posting, received->sender, from, received->envelope);
+}
+
+/// A station sends everything from the one address, so a datagram in a neighbour's name from elsewhere is
+/// someone else's: it must neither silence the neighbour nor draw its messages away. A station that has
+/// really moved is heard again once it has been forgotten.
+bool PeerGroup::isImpostor(const QByteArray &id, const PeerAddress &from) const
+{
+    const auto known = m_neighbours.find(id);
+    return known != m_neighbours.end() && known->second->address != from;
 }
 
 /// Takes a sign of life; false when it comes from a newcomer for whom there is no room.
 bool PeerGroup::hear(const QByteArray &id, const PeerAddress &from)
 {
     if (const auto known = m_neighbours.find(id); known != m_neighbours.end()) {
-        *known->second = {from};
+        known->second->silentBeats = 0;
         return true;
     }
     if (neighbourCount() >= MostNeighbours)
@@ -118,7 +127,7 @@ bool PeerGroup::hear(const QByteArray &id, const PeerAddress &from)
     m_neighbours.emplace(id, std::make_unique<Neighbour>(Neighbour{from}));
     // The newcomer need not wait for the next heartbeat to learn of this station.
     m_sockets->send(datagram(PeerDatagram::Kind::Hello), from);
-    notify(GroupNotice::Kind::NeighbourConnected, id);
+    notify(GroupNotice::Kind::NeighbourConnected, id, from);
     return true;
 }
 
@@ -128,9 +137,10 @@ void PeerGroup::forget(const QByteArray &id)
         notify(GroupNotice::Kind::NeighbourDisconnected, id);
 }
 
-void PeerGroup::notify(GroupNotice::Kind kind, const QByteArray &id, const Record &envelope)
+void PeerGroup::notify(GroupNotice::Kind kind, const QByteArray &id, const PeerAddress &from,
+                       const Record &envelope)
 {
-    noticed.raise({kind, QString::fromLatin1(id.toHex()), envelope});
+    noticed.raise({kind, QString::fromLatin1(id.toHex()), envelope, from});
 }
 
 QByteArray PeerGroup::datagram(PeerDatagram::Kind kind, const Record &envelope) const

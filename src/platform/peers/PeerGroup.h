@@ -10,7 +10,6 @@
 namespace qor {
 
 class PeerSockets;
-struct PeerAddress;
 
 /// Where the stations of a group meet.
 struct PeerNetwork {
@@ -57,9 +56,11 @@ private:
 
     void beat();
     void receive(const QByteArray &bytes, const PeerAddress &from);
+    bool isImpostor(const QByteArray &id, const PeerAddress &from) const;
     bool hear(const QByteArray &id, const PeerAddress &from);
     void forget(const QByteArray &id);
-    void notify(GroupNotice::Kind kind, const QByteArray &id, const Record &envelope = {});
+    void notify(GroupNotice::Kind kind, const QByteArray &id, const PeerAddress &from = {},
+                const Record &envelope = {});
     QByteArray datagram(PeerDatagram::Kind kind, const Record &envelope = {}) const;
 
     QByteArray m_id;

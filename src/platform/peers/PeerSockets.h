@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/peers/PeerAddress.h"
+
 #include <QUdpSocket>
 
 #include <functional>
@@ -7,11 +9,6 @@
 namespace qor {
 
 struct PeerNetwork;
-
-struct PeerAddress {
-    QHostAddress host;
-    quint16 port = 0;
-};
 
 /// A member's two sockets. One hears the group's multicast, on a port that all stations of a machine share.
 /// Everything is sent from the other, so a datagram's source is where its sender can be reached directly.
