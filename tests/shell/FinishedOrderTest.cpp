@@ -68,43 +68,105 @@ TEST_F(FinishedOrderTest, OnlyWhatIsForThisDeviceAndWaiterIsTaken)
     EXPECT_EQ(app.Messages.size(), 2);
 }
 
-/// A kitchen station that has not heard the acknowledgement, and says the same again.
-TEST_F(FinishedOrderTest, ARepeatIsAcknowledgedAgainOnceASecondAndNotKeptAgain)
-{
-    PeerGroup station;
-    ASSERT_TRUE(station.join(GroupMessages::groupName(demo::VenueId), PeerNetwork::configured()));
+/// A station of the venue's group, which hears what the terminal acknowledges.
+struct Station : PeerGroup {
+    Station() { EXPECT_TRUE(join(GroupMessages::groupName(demo::VenueId), PeerNetwork::configured())); }
+
+    /// Says these, and then a message of its own, whose acknowledgement shows that the rest has been heard.
+    void say(const QList<Record> &envelopes, const QString &last)
+    {
+        for (const Record &envelope : envelopes + QList{finished(last)})
+            sendToAllNeighbours(envelope);
+        ASSERT_TRUE(eventually([&] { return acknowledged.contains(last); })) << last.toStdString();
+        settle();
+    }
+
+    static Record finished(const QString &id, int user = demo::Waiter.id)
+    {
+        return Record{{"id", id},
+                      {"message", GroupMessages::OrderFinished},
+                      {"payload", Record{{"app_uid", demo::TerminalId}, {"user_id", user}}}};
+    }
+
     QStringList acknowledged;
-    const Subscription hearing = station.noticed.connect([&](const GroupNotice &notice) {
+    Subscription hearing = noticed.connect([this](const GroupNotice &notice) {
         if (notice.envelope["message"] == Value(GroupMessages::Accepted))
             acknowledged.append(notice.envelope["payload"]["id"].toString());
     });
+};
+
+/// A kitchen station that has not heard the acknowledgement, and says the same again.
+TEST_F(FinishedOrderTest, ARepeatIsAcknowledgedAgainOnceASecondAndNotKeptAgain)
+{
+    Station station;
     logInAsWaiter();
     ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 2; })) << "the terminal and the kitchen";
 
-    const auto finished = [&](const QString &id, int user) {
-        return Record{{"id", id},
-                      {"message", GroupMessages::OrderFinished},
-                      {"payload", Record{{"app_uid", terminal}, {"user_id", user}}}};
-    };
-    // Each burst ends in a message of its own, so that its acknowledgement shows the burst has been heard.
-    const auto say = [&](const QList<Record> &envelopes, const QString &last) {
-        for (const Record &envelope : envelopes + QList{finished(last, waiter)})
-            station.sendToAllNeighbours(envelope);
-        ASSERT_TRUE(eventually([&] { return acknowledged.contains(last); }));
-        settle();
-    };
-    const Record mine = finished("mine", waiter);
-    const Record managers = finished("managers", demo::Manager.id);
-    say({mine, mine, mine, managers, managers}, "first");
-    EXPECT_EQ(acknowledged, (QStringList{"mine", "first"}));
+    const Record mine = Station::finished("mine");
+    const Record managers = Station::finished("managers", demo::Manager.id);
+    station.say({mine, mine, mine, managers, managers}, "first");
+    EXPECT_EQ(station.acknowledged, (QStringList{"mine", "first"}));
 
     clock.advance(LocalNet::AcknowledgementInterval - Milliseconds(1));
-    say({mine}, "second");
+    station.say({mine}, "second");
     clock.advance(Milliseconds(1));
-    say({mine, mine, managers}, "third");
-    EXPECT_EQ(acknowledged, (QStringList{"mine", "first", "second", "mine", "third"}));
+    station.say({mine, mine, managers}, "third");
+    EXPECT_EQ(station.acknowledged, (QStringList{"mine", "first", "second", "mine", "third"}));
     EXPECT_EQ(announced, (QStringList{"mine", "first", "second", "third"}));
     EXPECT_EQ(app.Messages.size(), 4);
+}
+
+/// Anyone can name a message that the terminal has kept. Only its station, saying the same again, is
+/// answered.
+TEST_F(FinishedOrderTest, ARepeatIsAcknowledgedOnlyToItsStationSayingTheSame)
+{
+    Station station;
+    Station stranger;
+    logInAsWaiter();
+    ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 3; }));
+    const Record mine = Station::finished("mine");
+    station.say({mine}, "first");
+    clock.advance(LocalNet::AcknowledgementInterval);
+
+    stranger.say({mine}, "second");
+    const Record changed = Station::finished("mine");
+    Record payload = changed["payload"].asRecord(); // The same record, not a copy.
+    payload.set("description", "Something else");
+    station.say({changed}, "third");
+    const QByteArray inItsName = QByteArray::fromHex(station.peerId().toLatin1());
+    peers.multicast(PeerDatagram{PeerDatagram::Kind::DirectMessage,
+                                 PeerDatagram::keyOf(GroupMessages::groupName(demo::VenueId)), inItsName,
+                                 mine}
+                        .toBytes());
+    station.say({}, "fourth");
+    EXPECT_EQ(station.acknowledged, (QStringList{"mine", "first", "second", "third", "fourth"}));
+
+    station.say({mine}, "fifth");
+    EXPECT_EQ(station.acknowledged.mid(5), (QStringList{"mine", "fifth"}));
+    EXPECT_EQ(app.Messages.size(), 6);
+}
+
+TEST_F(FinishedOrderTest, OnlyTheLatestAcknowledgementsAreRepeated)
+{
+    Station station;
+    logInAsWaiter();
+    ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 2; }));
+    // One more than are remembered, in bursts that the socket's buffer holds, each acknowledged in turn.
+    int next = 0;
+    const auto nextId = [&] { return QString::number(next++); };
+    while (next <= LocalNet::MostAcknowledged) {
+        QList<Record> burst;
+        while (burst.size() < 49 && next < LocalNet::MostAcknowledged)
+            burst.append(Station::finished(nextId()));
+        station.say(burst, nextId());
+    }
+    clock.advance(LocalNet::AcknowledgementInterval);
+
+    station.acknowledged.clear();
+    station.say(
+        {Station::finished("0"), Station::finished("1"), Station::finished(QString::number(next - 1))},
+        "again");
+    EXPECT_EQ(station.acknowledged, (QStringList{"1", QString::number(next - 1), "again"}));
 }
 
 } // namespace

@@ -1,14 +1,25 @@
 #include "services/peers/LocalNet.h"
 
 #include "model/state/AppVars.h"
+#include "platform/amf3/Amf3.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/peers/PeerGroup.h"
 #include "services/peers/GroupMessages.h"
 #include "services/peers/LocalNetEvent.h"
 
+#include <QCryptographicHash>
+
 #include <cstdlib>
 
 namespace qor {
+namespace {
+
+QByteArray digestOf(const Record &envelope)
+{
+    return QCryptographicHash::hash(amf3::encode(envelope), QCryptographicHash::Sha256);
+}
+
+} // namespace
 
 LocalNet::LocalNet(LocalNetHost &host)
     : m_host(host)
@@ -34,9 +45,22 @@ void LocalNet::BroadcastMessage(const QString &message, const Value &payload, bo
     }
 }
 
-void LocalNet::acknowledge(const Value &id)
+void LocalNet::acknowledge(const GroupNotice &message)
 {
-    acknowledgedMessages.insert(id.toString(), Clock::current().now());
+    const Value id = message.envelope["id"];
+    if (!acknowledgedMessages.contains(id.toString())) {
+        acknowledgedOrder.append(id.toString());
+        if (acknowledgedOrder.size() > MostAcknowledged)
+            acknowledgedMessages.remove(acknowledgedOrder.takeFirst());
+    }
+    acknowledgedMessages.insert(id.toString(),
+                                {message.peerId, message.from, digestOf(message.envelope), {}});
+    sendAcknowledgement(id);
+}
+
+void LocalNet::sendAcknowledgement(const Value &id)
+{
+    acknowledgedMessages[id.toString()].last = Clock::current().now();
     BroadcastMessage(GroupMessages::Accepted, Record{{"id", id}}, true);
 }
 
@@ -52,7 +76,7 @@ void LocalNet::onNotice(const GroupNotice &notice)
         greetNeighbour();
     else if (notice.kind == GroupNotice::Kind::NeighbourDisconnected)
         raiseGroupStatus();
-    else if (notice.kind == GroupNotice::Kind::DirectMessage && !acceptDirect(notice.envelope))
+    else if (notice.kind == GroupNotice::Kind::DirectMessage && !acceptDirect(notice))
         return;
     m_host.PassMulticastMessage(notice);
 }
@@ -71,12 +95,13 @@ void LocalNet::raiseGroupStatus()
 }
 
 /// Takes note of a direct message; false when it has been seen before.
-bool LocalNet::acceptDirect(const Record &envelope)
+bool LocalNet::acceptDirect(const GroupNotice &notice)
 {
+    const Record &envelope = notice.envelope;
     const QString id = envelope["id"].toString();
     if (const auto seen = receivedMessages.find(id); seen != receivedMessages.end()) {
         ++*seen;
-        acknowledgeRepeat(envelope["id"]);
+        acknowledgeRepeat(notice);
         return false;
     }
 
@@ -88,16 +113,19 @@ bool LocalNet::acceptDirect(const Record &envelope)
     return true;
 }
 
-/// The sender has not heard the acknowledgement. Repeats that come close together are answered once.
-void LocalNet::acknowledgeRepeat(const Value &id)
+/// The sender has not heard the acknowledgement. Repeats that come close together are answered once. Anyone
+/// can name a kept message's id, so only its sender is answered, and only when it says the same again.
+void LocalNet::acknowledgeRepeat(const GroupNotice &message)
 {
-    const auto last = acknowledgedMessages.constFind(id.toString());
-    if (last == acknowledgedMessages.constEnd())
+    const Value id = message.envelope["id"];
+    const auto kept = acknowledgedMessages.constFind(id.toString());
+    if (kept == acknowledgedMessages.constEnd() || kept->station != message.peerId
+        || kept->address != message.from || kept->digest != digestOf(message.envelope))
         return;
     // Either way round, should the clock have been set back.
-    const qint64 elapsed = last->msecsTo(Clock::current().now());
+    const qint64 elapsed = kept->last.msecsTo(Clock::current().now());
     if (std::abs(elapsed) >= AcknowledgementInterval.count())
-        acknowledge(id);
+        sendAcknowledgement(id);
 }
 
 } // namespace qor

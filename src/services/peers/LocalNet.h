@@ -36,12 +36,14 @@ public:
     /// and sent again whenever a neighbour appears, until one acknowledges it. Before the join nothing
     /// happens.
     void BroadcastMessage(const QString &message = {}, const Value &payload = nullptr, bool noResend = false);
-    /// Tells the group that the direct message with this id has been kept. A sender that missed it repeats
-    /// the message, and each repeat is acknowledged again, though not more often than
-    /// AcknowledgementInterval.
-    void acknowledge(const Value &id);
+    /// Tells the group that this direct message has been kept. A sender that missed it repeats the message,
+    /// and each repeat is acknowledged again, though not more often than AcknowledgementInterval, and only
+    /// while it comes from the same station at the same address and says the same.
+    void acknowledge(const GroupNotice &message);
 
     static constexpr Milliseconds AcknowledgementInterval{1000};
+    /// The most recent messages acknowledged; a repeat of an older one is not answered.
+    static constexpr qsizetype MostAcknowledged = 500;
 
     bool isJoined() const { return ng_connected; }
 
@@ -50,15 +52,25 @@ private:
     void onNotice(const GroupNotice &notice);
     void greetNeighbour();
     void raiseGroupStatus();
-    bool acceptDirect(const Record &envelope);
-    void acknowledgeRepeat(const Value &id);
+    bool acceptDirect(const GroupNotice &notice);
+    void acknowledgeRepeat(const GroupNotice &message);
+    void sendAcknowledgement(const Value &id);
+
+    /// A message that has been acknowledged, and what its repeats must match.
+    struct Acknowledged {
+        QString station;
+        PeerAddress address;
+        QByteArray digest; ///< Of the whole envelope.
+        QDateTime last;
+    };
 
     LocalNetHost &m_host;
     std::unique_ptr<PeerGroup> ng;
     bool ng_connected = false;
     Record broadcastedMessages; ///< Envelopes by id, oldest first.
     QHash<QString, qint64> receivedMessages; ///< How often each direct message was seen.
-    QHash<QString, QDateTime> acknowledgedMessages; ///< When each kept message was last acknowledged.
+    QHash<QString, Acknowledged> acknowledgedMessages;
+    QStringList acknowledgedOrder; ///< The ids of acknowledgedMessages, oldest first.
     Subscription m_joining;
     Subscription m_notices;
 };

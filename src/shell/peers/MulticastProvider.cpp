@@ -26,7 +26,7 @@ void HandleMulticastMessage(const GroupNotice &notice, List &messages, LocalNet 
 
     const Value id = notice.envelope["id"];
     messages.addItem(notice.envelope);
-    group.acknowledge(id);
+    group.acknowledge(notice);
     app.dispatchEvent(LocalNetEvent(LocalNetEvent::OnNewMessageForMe, id));
 }
 
