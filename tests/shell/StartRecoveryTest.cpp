@@ -1,9 +1,11 @@
 #include "fixtures/BusRecorder.h"
 #include "fixtures/TerminalTest.h"
 #include "model/QORProtocol.h"
+#include "platform/time/ManualClock.h"
 #include "services/dialogs/MessageBoxStack.h"
 #include "services/language/Lang.h"
 #include "shell/discovery/QORUDPBroadcastEvent.h"
+#include "shell/start/FailurePauses.h"
 #include "shell/start/StartScreenState.h"
 
 using namespace std::chrono_literals;
@@ -135,6 +137,69 @@ TEST_F(StartPatience, AListThatCannotBeReadIsAskedForAfterLongerAndLongerPauses)
     ASSERT_TRUE(eventually([&] { return !app.synchronizing; }));
     EXPECT_EQ(standIn.count("Articles"), 8);
     EXPECT_EQ(heard.count, 8);
+}
+
+/// Hosts on the network that announce themselves as the register, and cannot be reached at its port.
+class Strangers : public TerminalTest {
+protected:
+    Strangers() { start(); }
+
+    static QString stranger(int number) { return "127.0.0." + QString::number(number + 1); }
+
+    /// Whether the terminal acted on an announcement from there. It then tries to connect three times, and
+    /// is back to waiting within a moment.
+    bool isHeard(const QString &address)
+    {
+        const int before = heard.count;
+        standin::Register::announce(app.discoveryPort(), address);
+        settle();
+        if (heard.count == before)
+            return false;
+        EXPECT_TRUE(eventually([&] {
+            return app.startScreen().stage() == StartScreenState::Stage::Waiting && !app.synchronizing;
+        })) << address.toStdString();
+        return true;
+    }
+
+    BusRecorder heard{QORUDPBroadcastEvent::RAVOZU_HELLO};
+};
+
+TEST_F(Strangers, ThoseThatFailDoNotKeepTheRegisterWaiting)
+{
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_TRUE(isHeard(stranger(number))) << number;
+        EXPECT_FALSE(isHeard(stranger(number))) << number;
+    }
+    EXPECT_TRUE(app.startScreen().failed());
+
+    synchronise();
+    EXPECT_EQ(standIn.count("Settings"), 1);
+}
+
+TEST_F(Strangers, EachOneThatFailsDoublesItsOwnPause)
+{
+    const QString again = stranger(1);
+    ASSERT_TRUE(isHeard(again));
+    for (const int seconds : {1, 2, 4, 8, 16, 30, 30}) {
+        SCOPED_TRACE(seconds);
+        // Newcomers fail in the meantime; they neither wait for it nor lengthen its pause.
+        EXPECT_TRUE(isHeard(stranger(2 + seconds % 7)));
+        clock.advance(std::chrono::seconds(seconds) - 1ms);
+        EXPECT_FALSE(isHeard(again)) << "too early";
+        clock.advance(1ms);
+        EXPECT_TRUE(isHeard(again));
+    }
+}
+
+TEST(FailurePauses, OnlyTheAddressesThatFailedLastArePaused)
+{
+    const ManualClock clock;
+    FailurePauses pauses;
+    for (int number = 0; number <= FailurePauses::MostAddresses; ++number)
+        pauses.failed("10.0.0." + QString::number(number));
+    EXPECT_FALSE(pauses.isPausing("10.0.0.0"));
+    EXPECT_TRUE(pauses.isPausing("10.0.0.1"));
+    EXPECT_TRUE(pauses.isPausing("10.0.0." + QString::number(FailurePauses::MostAddresses)));
 }
 
 TEST_F(StartPatience, AReplyAfterTheSilenceIsNotHeard)

@@ -1,7 +1,6 @@
 #include "shell/start/StartUp.h"
 
 #include "platform/device/Device.h"
-#include "platform/time/Clock.h"
 #include "services/bus/StaticEventDispatcher.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
@@ -17,10 +16,6 @@ namespace qor {
 namespace {
 
 constexpr std::chrono::hours IdleThreshold(10);
-/// After a failed synchronisation, announcements are not heard for this long, then twice as long after each
-/// further failure, up to the longest pause: a register whose lists cannot be read is not asked at every one.
-constexpr Milliseconds FirstPause(1000);
-constexpr Milliseconds LongestPause(30'000);
 /// What a register's announcement holds, whichever port the terminal has been told to use.
 constexpr QByteArrayView RegisterMark(":5515");
 
@@ -44,7 +39,6 @@ StartUp::StartUp(QORRodod &app, RegisterLink &link)
     : m_app(app)
     , m_startScreen(app)
     , m_watch(app, link, [this](StartScreenState::Failure failure) { startAgain(failure); })
-    , m_pause(FirstPause)
 {
 }
 
@@ -122,7 +116,8 @@ void StartUp::startDiscovery()
 void StartUp::_onUDPBroadcast(const Value &datagram) const
 {
     const QByteArray bytes = datagram["data"].asBytes();
-    if (m_app.synchronizing || isPausing() || !bytes.contains(RegisterMark))
+    if (m_app.synchronizing || m_pauses.isPausing(datagram["srcAddress"].toString())
+        || !bytes.contains(RegisterMark))
         return;
     AppMobileMaster::LogToFile("INFO: function _onUDPBroadcast got packet: "
                                + AppMobileMaster::Quote(QString::fromUtf8(bytes)));
@@ -138,7 +133,7 @@ void StartUp::firstChainStarted()
 void StartUp::chainEnded()
 {
     m_watch.stop();
-    m_pause = FirstPause;
+    m_pauses.clear();
     m_startScreen.setFailure(StartScreenState::Failure::None);
     if (const auto listener = std::move(QORUDP)) {
         listener->Bind(/*stop=*/true);
@@ -149,14 +144,8 @@ void StartUp::chainEnded()
 void StartUp::startAgain(StartScreenState::Failure failure)
 {
     m_startScreen.setFailure(failure);
-    m_pauseEnds = Clock::current().now().addMSecs(m_pause.count());
-    m_pause = std::min(m_pause * 2, LongestPause);
+    m_pauses.failed(AppVars::ClientData["serverIP"].toString());
     m_startScreen.waitForRegister();
-}
-
-bool StartUp::isPausing() const
-{
-    return m_pauseEnds.isValid() && Clock::current().now() < m_pauseEnds;
 }
 
 } // namespace qor

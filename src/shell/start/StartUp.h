@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/time/Clock.h"
 #include "shell/discovery/QORUDPBroadcast.h"
+#include "shell/start/FailurePauses.h"
 #include "shell/start/RequestWatch.h"
 #include "shell/start/StartScreenState.h"
 
@@ -39,15 +39,13 @@ private:
     void startDiscovery();
     void _onUDPBroadcast(const Value &datagram) const;
     void startAgain(StartScreenState::Failure failure);
-    bool isPausing() const;
 
     QORRodod &m_app;
     Screens *m_screens = nullptr;
     StartScreenState m_startScreen;
     RequestWatch m_watch;
     std::unique_ptr<QORUDPBroadcast> QORUDP;
-    Milliseconds m_pause; ///< The next one.
-    QDateTime m_pauseEnds; ///< Of the last one.
+    FailurePauses m_pauses;
     Subscription m_language;
     Subscription m_socketErrors;
     Subscription m_idleNotices;

@@ -101,10 +101,11 @@ quint16 Register::port() const
     return m_listener->port();
 }
 
-void Register::announce(quint16 discoveryPort)
+void Register::announce(quint16 discoveryPort, const QString &from)
 {
     QUdpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
+    socket.bind(QHostAddress(from));
     socket.writeDatagram(Announcement, QHostAddress::LocalHost, discoveryPort);
 }
 

@@ -24,8 +24,9 @@ public:
     /// 0 when the port could not be had.
     quint16 port() const;
 
-    /// Sends one discovery datagram to that UDP port on loopback.
-    static void announce(quint16 discoveryPort);
+    /// Sends one discovery datagram to that UDP port on loopback, from another loopback address if asked
+    /// (127.0.0.2 and on), as a host elsewhere on the network would.
+    static void announce(quint16 discoveryPort, const QString &from = Address);
     /// Announces now, and then every second by the current clock.
     void keepAnnouncing(quint16 discoveryPort);
 

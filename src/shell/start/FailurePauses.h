@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/time/Clock.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace qor {
+
+/// After a synchronisation with an address fails, announcements from that address are not heard for a while:
+/// a register whose lists cannot be read is not asked at every one. Each address has a pause of its own, so
+/// hosts that announce themselves and fail do not keep the terminal from the register that answers.
+class FailurePauses {
+public:
+    static constexpr Milliseconds FirstPause{1000};
+    static constexpr Milliseconds LongestPause{30'000};
+    /// The addresses that failed last; an older one is forgotten, and heard at once as if it had not failed.
+    static constexpr qsizetype MostAddresses = 256;
+
+    /// The address is paused for twice as long as after its previous failure, up to the longest pause.
+    void failed(const QString &address);
+    bool isPausing(const QString &address) const;
+    void clear() { m_pauses.clear(); }
+
+private:
+    struct Pause {
+        QString address;
+        Milliseconds next; ///< After its next failure.
+        QDateTime ends;
+    };
+
+    std::vector<Pause> m_pauses; ///< The one that failed last, last.
+};
+
+} // namespace qor
