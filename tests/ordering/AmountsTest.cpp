@@ -1,12 +1,15 @@
 #include "OrderingTest.h"
 
+#include "model/QORProtocol.h"
 #include "ordering/flows/Cancel.h"
 #include "ordering/flows/Pay.h"
 #include "ordering/flows/Save.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/order/LineEdit.h"
+#include "ordering/order/Totals.h"
 #include "ordering/register/Positions.h"
+#include "ordering/register/RegisterWait.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 
@@ -84,6 +87,19 @@ protected:
     static QString naming(const QString &article)
     {
         return Lang::alerts("unreadable_amount.text").replace("##ARTICLE##", article);
+    }
+
+    /// Pays the waiters' order as the register holds it, which should be refused by the name of its first
+    /// line.
+    void expectRegisterOrderRefused()
+    {
+        const Record position = table(demo::table::Waiters);
+        Lines rows;
+        const Subscription loading =
+            loadLines(app, position, [&](const auto &loaded) { rows = loaded.value_or(Lines()); });
+        ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
+        payPosition(app, position, rows, method(demo::payment::Cash), {}).cancel();
+        EXPECT_EQ(refusal(), naming(rows[0]->article_name));
     }
 
     int storingRequests() const
@@ -219,14 +235,8 @@ TEST_F(Amounts, AnAddonOrARegisterOrderThatCannotBeReadIsNotPaidEither)
     paySide(app, bill, Side::Right, method(demo::payment::Cash), {}).cancel();
     EXPECT_EQ(refusal(), naming("Extra shot")) << "nor is a side of a split bill that holds it";
 
-    const Record position = table(demo::table::Waiters);
     standIn.venue().order(demo::order::Waiters)->rows[0].asRecord().set("quantity", Infinity);
-    Lines rows;
-    const Subscription loading =
-        loadLines(app, position, [&](const auto &loaded) { rows = loaded.value_or(Lines()); });
-    ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
-    payPosition(app, position, rows, method(demo::payment::Cash), {}).cancel();
-    EXPECT_EQ(refusal(), naming(rows[0]->article_name));
+    expectRegisterOrderRefused();
     EXPECT_EQ(storingRequests(), 0);
 }
 
@@ -262,6 +272,86 @@ TEST_F(Amounts, EverySumIsWrittenAsItIsShownToTheCent)
     const Value invoiced = standIn.last("InvoicePosition");
     EXPECT_EQ(invoiced["price"], "12.83");
     EXPECT_EQ(invoiced["position"]["price_f"], "12.83");
+}
+
+TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
+{
+    writeArticle(Cheesecake, "price", 1e306); // one fits in cents, two do not
+    writeArticle(Croissant, "price", 1e308);
+    writeArticle(Cappuccino, "price", 1e10);
+    ready();
+    const Line lager = add(Lager);
+    const struct {
+        std::function<void()> order;
+        const char *named;
+    } cases[] = {
+        {[&] { add(Cheesecake), add(Cheesecake); }, "Cheesecake"},
+        {[&] { add(Croissant), add(Croissant); }, "Croissant"},
+        {[&] { add(Cappuccino)->qty = 1e300; }, "Cappuccino"},
+    };
+    for (const auto &[order, named] : cases) {
+        SCOPED_TRACE(named);
+        order();
+        EXPECT_EQ(shownPrice(totalOf(app.OrderArticles)), UnreadableMark);
+        EXPECT_EQ(saveOnto(demo::table::Free), std::nullopt);
+        EXPECT_EQ(refusal(), naming(named));
+        EXPECT_EQ(payAll(), std::nullopt);
+        EXPECT_EQ(refusal(), naming(named));
+
+        SplitBill bill(app.OrderArticles);
+        while (bill.lines(Side::Left).size() > 1) {
+            const Article moving = *bill.lines(Side::Left)[0];
+            ASSERT_TRUE(
+                bill.TransferQuantity(moving, bill.SUMSameArticlesQty(moving, Side::Left), Side::Left));
+        }
+        ASSERT_EQ(bill.lines(Side::Left).size(), 1U);
+        EXPECT_EQ(bill.lines(Side::Left)[0]->article_id, Lager) << "the lager stays on the left";
+        paySide(app, bill, Side::Right, method(demo::payment::Cash), {}).cancel();
+        EXPECT_EQ(refusal(), naming(named)) << "nor a side of a split bill";
+        EXPECT_FALSE(MessageOverlay::IsVisible());
+        app.OrderArticles = {lager};
+    }
+
+    for (const Value &row : standIn.venue().order(demo::order::Waiters)->rows)
+        row.asRecord().set("price", 1e308);
+    expectRegisterOrderRefused();
+    EXPECT_EQ(storingRequests(), 0);
+}
+
+TEST_F(Amounts, ARequestWhoseSenderDidNotLookIsStoppedOnItsWayToTheRegister)
+{
+    writeArticle(Croissant, "price", 1e308);
+    ready();
+    add(Lager);
+    add(Croissant);
+    add(Croissant);
+    const List kitchen{Record{{"article_name", "Espresso"}, {"qty", numbers::NaN}}};
+    const struct {
+        Request request;
+        const char *named;
+    } cases[] = {
+        {{QORProtocol::SavePosition, saveRequest(app, SaveTarget(app.OrderDetails))}, "Croissant"},
+        {{QORProtocol::InvoicePosition,
+          invoiceRequest(app, app.OrderArticles, splitOffAmount(app.OrderArticles), demo::payment::Cash)},
+         "Croissant"},
+        {{QORProtocol::CancelPosition, Record{{"invoice_id", 5}, {"articles_changed", kitchen}}}, "Espresso"},
+        {{QORProtocol::PositionArticles, Record{{"name", "Table 4"}, {"price", "Infinity"}}}, "Table 4"},
+        {{QORProtocol::SavePosition, Record{{"position", Record{{"customer_id", -Infinity}}}}},
+         "position.customer_id"},
+    };
+    for (const auto &[request, named] : cases) {
+        SCOPED_TRACE(request.type.toStdString() + " " + named);
+        app.WaitForServerComplete("Sending");
+        bool called = false;
+        const Subscription asking = ask(app, request, [&](const Reply &) { called = true; });
+        EXPECT_EQ(refusal(), naming(named));
+        EXPECT_FALSE(MessageOverlay::IsVisible());
+        settle();
+        EXPECT_FALSE(called);
+    }
+    EXPECT_EQ(standIn.requestTypes().filter("Position").size(), 0);
+    EXPECT_TRUE(log().contains("ERROR: CancelPosition is not sent, it holds a number that is not finite at "
+                               "articles_changed.0.qty"));
 }
 
 TEST_F(Amounts, TheDiscountWrittenIsTheOneThePriceWasComputedWith)

@@ -124,6 +124,18 @@ TEST_F(RegisterTest, WritesEveryFourthPriceAndQuantityUnreadably)
     EXPECT_TRUE(ask("Articles")["payload"].items()[0]["price_bruto"].isNumber()) << "only as often as asked";
 }
 
+TEST_F(RegisterTest, PricesEveryFourthRecordSoThatItsSumsOverflow)
+{
+    standIn.misbehave(*parseMisbehaviour("overflowing-sums:Articles"));
+    const Values articles = ask("Articles")["payload"].items();
+    ASSERT_GT(articles.size(), 9U);
+    QList<double> prices;
+    for (const int index : {0, 1, 4, 8})
+        prices << articles[index]["price_bruto"].toNumber();
+    EXPECT_EQ(prices, QList<double>({1e308, standIn.venue().articles.items()[1]["price_bruto"].toNumber(),
+                                     1e10, 1e306}));
+}
+
 TEST_F(RegisterTest, SwellsTheFirstNamesAndSendsTheSharedOneOnce)
 {
     standIn.misbehave(*parseMisbehaviour("swollen-text=2:Articles"));

@@ -25,7 +25,14 @@ double POSRabatTotal(double discount, double amount)
 double FixDcm(double value, int digits)
 {
     const double scale = numbers::toInt(std::pow(10.0, digits));
-    return numbers::roundHalfUp(value * scale) / scale;
+    const double parts = value * scale;
+    return std::isfinite(parts) ? numbers::roundHalfUp(parts) / scale : value;
+}
+
+bool fitsInCents(double amount)
+{
+    constexpr double CentsInOne = 100;
+    return std::isfinite(amount * CentsInOne);
 }
 
 } // namespace qor::PriceIng

@@ -13,7 +13,11 @@ double heldPercent(double discount);
 /// The amount less a discount of 0 to 100 percent, to two decimals, halves away from zero.
 double POSRabatTotal(double discount, double amount);
 
-/// The nearest value with that many decimals, halves toward positive infinity.
+/// The nearest value with that many decimals, halves toward positive infinity. A value too large to be
+/// counted in such parts has no decimals to lose, and stays as it is.
 double FixDcm(double value, int digits = 2);
+
+/// Whether the amount is finite and stays so when counted in cents, as totals and card amounts are written.
+bool fitsInCents(double amount);
 
 } // namespace qor::PriceIng

@@ -1,9 +1,14 @@
 #include "ordering/order/Amounts.h"
 
 #include "model/formats/Localization.h"
+#include "model/order/PositionName.h"
+#include "model/order/PriceIng.h"
+#include "ordering/order/Totals.h"
 #include "platform/value/DeepCopy.h"
 #include "services/dialogs/MessageBox.h"
+#include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
+#include "services/store/AppMobileMaster.h"
 #include "shell/QORRodod.h"
 
 #include <QSet>
@@ -22,16 +27,33 @@ bool isAmountKey(const QString &key)
     return keys.contains(key);
 }
 
-/// As numbers::toText writes them.
-bool isUnreadableText(const Value &value)
+/// Filled by the register, and NaN until it does; the terminal hands them back as they are.
+bool isLeftAsGiven(const QString &key)
 {
-    static const QSet<QString> texts{"NaN", "Infinity", "-Infinity"};
-    return value.isText() && texts.contains(value.toString());
+    return key == u"cash_value" || key == u"unit_prefix_exponent";
 }
 
-bool isUnreadable(const Value &amount)
+/// As numbers::toText writes them, or a careless database.
+bool isUnreadableText(const Value &value)
 {
-    return (amount.isNumber() && !std::isfinite(amount.toNumber())) || isUnreadableText(amount);
+    static const QSet<QString> texts{"nan", "inf", "+inf", "-inf", "infinity", "+infinity", "-infinity"};
+    return value.isText() && texts.contains(value.toString().trimmed().toLower());
+}
+
+/// A number that is not finite under the key, or an amount written as one.
+bool isUnwritable(const QString &key, const Value &field)
+{
+    if (isLeftAsGiven(key))
+        return false;
+    if (field.isNumber())
+        return !std::isfinite(field.toNumber());
+    return isAmountKey(key) && isUnreadableText(field);
+}
+
+/// Every item, also those that a list's filter hides.
+const Values &allItems(const Value &data)
+{
+    return data.isList() ? data.asList().source() : data.items();
 }
 
 /// A record of the register, such as an add-on link, is read loosely, as the line's value reads it.
@@ -42,7 +64,7 @@ bool isReadableRecord(const Value &record)
         if (isAmountKey(key) && !std::isfinite(fields[key].toNumber()))
             return false;
     }
-    return true;
+    return unreadableAmountIn(record).isEmpty();
 }
 
 bool hasReadableAmounts(const Article &line)
@@ -81,7 +103,7 @@ QString pathInFields(const Record &record, const QString &path)
 {
     for (const QString &key : record.keys()) {
         const Value &field = record[key];
-        if (isAmountKey(key) && isUnreadable(field))
+        if (isUnwritable(key, field))
             return pathAt(path, key);
         if (QString found = pathIn(field, pathAt(path, key)); !found.isEmpty())
             return found;
@@ -94,7 +116,7 @@ QString pathIn(const Value &data, const QString &path)
     if (data.isRecord())
         return pathInFields(data.asRecord(), path);
     qsizetype index = 0;
-    for (const Value &item : data.items()) {
+    for (const Value &item : allItems(data)) {
         if (QString found = pathIn(item, pathAt(path, QString::number(index++))); !found.isEmpty())
             return found;
     }
@@ -106,14 +128,75 @@ void zeroUnreadable(const Value &data)
     if (data.isRecord()) {
         Record record = data.asRecord();
         for (const QString &key : record.keys()) {
-            if (isAmountKey(key) && isUnreadable(record[key]))
+            if (isUnwritable(key, record[key]))
                 record.set(key, 0);
             else
                 zeroUnreadable(record[key]);
         }
     }
-    for (const Value &item : data.items())
+    for (const Value &item : allItems(data))
         zeroUnreadable(item);
+}
+
+/// The first line with which the order's sum, or the value of that line, no longer fits in cents.
+std::optional<QString> overflowingArticleIn(const Lines &lines)
+{
+    double sum = 0;
+    for (const Line &line : lines) {
+        sum = addedTo(sum, *line);
+        if (!PriceIng::fitsInCents(sum) || !PriceIng::fitsInCents(lineValue(*line)))
+            return line->article_name.str();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> unwritableArticleIn(const Lines &lines)
+{
+    if (auto article = unreadableArticleIn(lines))
+        return article;
+    return overflowingArticleIn(lines);
+}
+
+const Value &stepInto(const Value &data, const QString &step)
+{
+    if (data.isRecord())
+        return data[step];
+    const Values &items = allItems(data);
+    const qsizetype index = step.toLongLong();
+    return index >= 0 && index < qsizetype(items.size()) ? items[index] : Value::absent();
+}
+
+/// The article that a path through a request leads to; failing that, the line whose value its lines' sum
+/// cannot bear, then the position that it names, and last the path itself.
+QString articleAt(const Value &data, const QString &path)
+{
+    QString article;
+    const Value *at = &data;
+    for (const QString &step : path.split(u'.')) {
+        if (const Value &name = (*at)["article_name"]; name.isText())
+            article = name.toString();
+        at = &stepInto(*at, step);
+    }
+    if (!article.isEmpty())
+        return article;
+    Lines lines;
+    for (const Value &record : allItems(data["articles"]))
+        lines.push_back(std::make_shared<Article>(Article::fromRecord(record)));
+    if (const auto line = unwritableArticleIn(lines))
+        return *line;
+    for (const Value &position : {data, data["position"]}) {
+        if (QString name = shownName(position); !name.isEmpty())
+            return name;
+    }
+    return path;
+}
+
+void refuse(const QORRodod &app, const QString &article)
+{
+    app.Vibrate(AppVars::SIGNAL_ALERT);
+    MessageBox::show(MessageBox::MB_OK, Lang::alerts("unreadable_amount.title"),
+                     Lang::alerts("unreadable_amount.text").replace("##ARTICLE##", article), {},
+                     MessageBox::MB_CRIT);
 }
 
 } // namespace
@@ -125,7 +208,7 @@ QString shownAmount(double number, const QString &text)
 
 QString shownPrice(double price, bool withSymbol)
 {
-    return shownAmount(price, Localization::PrinterPrice(price, 2, withSymbol));
+    return PriceIng::fitsInCents(price) ? Localization::PrinterPrice(price, 2, withSymbol) : UnreadableMark;
 }
 
 QString shownAsWritten(const Value &amount)
@@ -145,13 +228,22 @@ std::optional<QString> unreadableArticleIn(const Lines &lines)
 
 bool checkReadable(const QORRodod &app, const Lines &lines)
 {
-    const std::optional<QString> article = unreadableArticleIn(lines);
-    if (!article)
+    const std::optional<QString> article = unwritableArticleIn(lines);
+    if (article)
+        refuse(app, *article);
+    return !article;
+}
+
+bool checkWritable(const QORRodod &app, const QString &type, const Value &data)
+{
+    const QString path = unreadableAmountIn(data);
+    if (path.isEmpty())
         return true;
-    app.Vibrate(AppVars::SIGNAL_ALERT);
-    MessageBox::show(MessageBox::MB_OK, Lang::alerts("unreadable_amount.title"),
-                     Lang::alerts("unreadable_amount.text").replace("##ARTICLE##", *article), {},
-                     MessageBox::MB_CRIT);
+    AppMobileMaster::LogToFile("ERROR: " + type + " is not sent, it holds a number that is not finite at "
+                               + path);
+    // The sender's wait would otherwise stay up for a reply that never comes.
+    MessageOverlay::close();
+    refuse(app, articleAt(data, path));
     return false;
 }
 

@@ -18,7 +18,7 @@ inline const QString UnreadableMark = QStringLiteral("?");
 
 /// The text of a number, or the mark when the number is not finite.
 QString shownAmount(double number, const QString &text);
-/// As a price to be read by the waiter, to the cent.
+/// As a price to be read by the waiter, to the cent; the mark also where it is too large to be counted so.
 QString shownPrice(double price, bool withSymbol = true);
 /// A number or text of the register's as it wrote it, such as an add-on's price, or the mark where it cannot
 /// be read as an amount.
@@ -29,19 +29,24 @@ QString shownAsWritten(const Value &amount);
 std::optional<QString> unreadableArticleIn(const Lines &lines);
 
 /// Tells the waiter which article has to be corrected on the register, or removed from the order, before
-/// these lines can be saved or paid. False when there is one.
+/// these lines can be saved or paid: one whose own amounts cannot be read, or the one with which their sum
+/// grows too large to be written to the cent. False when there is one.
 bool checkReadable(const QORRodod &app, const Lines &lines);
+
+/// For every request on its way out, whatever its sender has checked: false, with the waiter told as
+/// checkReadable tells, and the wait overlay closed, when its data holds a number that is not finite.
+bool checkWritable(const QORRodod &app, const QString &type, const Value &data);
 
 /// The kitchen's entries as a request carries them. An entry keeps what its line held when it was made, also
 /// after that line was removed or corrected; what of it cannot be read goes out as 0.
 List entriesToSend(const std::vector<Article> &entries);
 
-/// Where a request's data holds, at any depth, an amount that is not finite: its path, such as
-/// "articles.2.price"; empty when there is none. Fields whose default is NaN, such as cash_value, hold no
-/// amount.
+/// Where a request's data holds, at any depth, a number that is not finite, or an amount written as one: its
+/// path, such as "articles.2.price"; empty when there is none. cash_value and unit_prefix_exponent, which
+/// stay NaN until the register fills them, go out as they are.
 QString unreadableAmountIn(const Value &data);
 
-/// The data itself, or, where it holds an amount that is not finite, a copy with that amount as 0. For a
+/// The data itself, or, where it holds a number that unreadableAmountIn finds, a copy with each as 0. For a
 /// record that the terminal hands back to the register as it was given, such as a position.
 Record readableCopy(const Record &data);
 

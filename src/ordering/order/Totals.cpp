@@ -22,13 +22,16 @@ double addonsValue(const Values &paidAddons)
     return AppFunctions::SUMValuesInArrayOfObjects(paidAddons, "price_bruto");
 }
 
+double addedTo(double sum, const Article &line)
+{
+    return sum + lineValue(line) + addonsValue(line.paid_addons);
+}
+
 double totalOf(const Lines &lines)
 {
     double sum = 0;
-    for (const Line &line : lines) {
-        sum += lineValue(*line);
-        sum += addonsValue(line->paid_addons);
-    }
+    for (const Line &line : lines)
+        sum = addedTo(sum, *line);
     return PriceIng::FixDcm(sum);
 }
 

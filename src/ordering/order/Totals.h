@@ -15,6 +15,9 @@ double lineValue(const Article &line);
 /// A paid add-on counts once for its line, whatever the quantity, and takes no discount.
 double addonsValue(const Values &paidAddons);
 
+/// The unrounded sum of values and paid add-ons with this line's added, as totalOf sums them.
+double addedTo(double sum, const Article &line);
+
 /// What is owed for the lines: their values and paid add-ons, summed and then rounded once to the cent, so
 /// that what is shown, written and charged is one number. NaN when one of them cannot be read.
 double totalOf(const Lines &lines);

@@ -1,6 +1,7 @@
 #include "ordering/register/RegisterWait.h"
 
 #include "model/QORProtocol.h"
+#include "ordering/order/Amounts.h"
 #include "services/bus/StaticEventDispatcher.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
@@ -34,12 +35,17 @@ void finish(const std::weak_ptr<Wait> &pending, const Reply &reply)
     }
 }
 
-void send(QORRodod &app, const Request &request)
+/// Every request of the screens passes here, so this is where one that the register could not read is
+/// stopped, whichever sender forgot to look.
+bool send(QORRodod &app, const Request &request)
 {
+    if (!checkWritable(app, request.type, request.data))
+        return false;
     // Sending abandons the earlier wait, so a wait only listens afterwards; no outcome comes that soon.
     if (request.client == Request::Client::Fresh)
         app.POSClientNew();
     app.POSClient->SendToServer(request.type, request.data);
+    return true;
 }
 
 std::shared_ptr<Wait> startWait(QORRodod &app, const QString &completion,
@@ -68,13 +74,15 @@ Subscription endingWith(const std::weak_ptr<Wait> &pending)
 
 Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
 {
-    send(app, request);
+    if (!send(app, request))
+        return {};
     return awaitOutcome(app, QORProtocol::completionOf(request.type), std::move(handler));
 }
 
 Subscription fetch(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
 {
-    send(app, request);
+    if (!send(app, request))
+        return {};
     return awaitUsableOutcome(app, QORProtocol::completionOf(request.type), std::move(handler));
 }
 

@@ -24,6 +24,8 @@ using Reply = std::optional<Value>;
 
 /// Sends a request and calls back at most once, and never with another request's reply. There is no call when
 /// the register stays silent or a later request replaces this one. Ending the subscription ends the wait.
+/// A request that holds a number that is not finite is not sent: the waiter is told (see checkWritable), and
+/// there is no call.
 Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
 
 /// As ask, for a request that only reads: it also calls back without a reply when the link ends the request

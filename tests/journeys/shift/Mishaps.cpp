@@ -27,6 +27,7 @@ struct Mishap {
 constexpr Mishap late{"reply held", Fault::Hold};
 constexpr Mishap errorCode{"error code", Fault::ErrorCode};
 constexpr Mishap unreadablePrices{"unreadable prices", Fault::UnreadablePrices};
+constexpr Mishap overflowingSums{"overflowing sums", Fault::OverflowingSums};
 constexpr Mishap swollenText{"swollen text", Fault::SwollenText};
 /// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
 constexpr int SwellingRows = 40;
@@ -146,19 +147,22 @@ void Mishaps::strike(const QString &type)
                                         {"reply of another type", Fault::OtherType},
                                         unreadablePrices,
                                         unreadablePrices,
+                                        overflowingSums,
+                                        overflowingSums,
                                         swollenText,
                                         swollenText});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
-    const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::SwollenText;
+    const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
+                             || mishap.fault == Fault::SwollenText;
     if (spoilsAList && !isList(type))
         return;
     const int code =
         mishap.fault == Fault::SwollenText ? m_dice.oneOf({2, SwellingRows}) : m_dice.oneOf({1, 2});
     m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = code});
     const bool refused = mishap.fault == Fault::SwollenText && code == SwellingRows;
-    const bool answers = mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat
-                         || mishap.fault == Fault::UnreadablePrices || (spoilsAList && !refused);
+    const bool answers =
+        mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat || (spoilsAList && !refused);
     m_unanswered = !answers;
     m_holding = mishap.fault == Fault::Hold;
     happened.raise(mishap.name);

@@ -3,6 +3,8 @@
 #include "platform/value/Numbers.h"
 #include "support/Testing.h"
 
+#include <limits>
+
 namespace qor::test {
 namespace {
 
@@ -26,6 +28,20 @@ TEST(Prices, DiscountsAreClampedAndTheTwoRoundingsDifferOnHalves)
     };
     for (const auto &[result, expected] : cases)
         EXPECT_EQ(result, expected);
+}
+
+TEST(Prices, RoundingToTheCentNeverTurnsAFiniteAmountInfinite)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (const double amount : {2e306, -1e307, largest, -largest})
+        EXPECT_EQ(FixDcm(amount), amount);
+
+    const std::pair<double, bool> fits[] = {
+        {1e306, true},    {-1.5e306, true},      {2e306, false},
+        {largest, false}, {numbers::NaN, false}, {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto &[amount, expected] : fits)
+        EXPECT_EQ(fitsInCents(amount), expected) << amount;
 }
 
 } // namespace

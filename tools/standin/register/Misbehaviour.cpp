@@ -19,6 +19,7 @@ const QMap<QString, Fault> &faultsByName()
         {"error-name", Fault::ErrorName},
         {"error-code", Fault::ErrorCode},
         {"unreadable-prices", Fault::UnreadablePrices},
+        {"overflowing-sums", Fault::OverflowingSums},
         {"repeat", Fault::Repeat},
         {"other-type", Fault::OtherType},
         {"swollen-text", Fault::SwollenText},

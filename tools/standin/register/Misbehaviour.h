@@ -23,6 +23,10 @@ enum class Fault {
     /// written as a careless database would: the prices in turn "12,50", NaN and infinity, the quantity
     /// "1,5".
     UnreadablePrices,
+    /// The true reply, but every fourth record of its list, from the first, is priced so that what the
+    /// terminal adds or multiplies overflows: in turn a price of 1e308, a quantity of 1e300 at a price of
+    /// 1e10, and a price of 1e306, two of which cannot be counted in cents.
+    OverflowingSums,
     Repeat, ///< The true reply, and the same again a moment later on the same connection.
     OtherType, ///< The reply to another request: "Users", or "Settings" for "Users".
     /// The true reply with names of a million characters: one row's own, and one text that the names of
@@ -39,8 +43,8 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte, Repeat and UnreadablePrices always carry it out; ErrorName, ErrorCode and OtherType never
-    /// do.
+    /// ByteByByte, Repeat, UnreadablePrices and OverflowingSums always carry it out; ErrorName, ErrorCode and
+    /// OtherType never do.
     bool carriedOut = false;
     Value data;
 };

@@ -39,6 +39,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::ByteByByte:
     case Fault::Repeat:
     case Fault::UnreadablePrices:
+    case Fault::OverflowingSums:
     case Fault::SwollenText:
         return true;
     default:
@@ -60,12 +61,27 @@ Record spoilt(const Record &record, int turn)
     return merged(record, changes);
 }
 
-Record withUnreadablePrices(Record reply)
+/// Its prices in turn 1e308, 1e10 with a quantity of 1e300, and 1e306.
+Record overpriced(const Record &record, int turn)
+{
+    static const double prices[] = {1e308, 1e10, 1e306};
+    Record changes;
+    for (const char *key : {"price", "price_bruto", "price_f"}) {
+        if (record.has(key))
+            changes.set(key, prices[turn % 3]);
+    }
+    if (record.has("quantity") && turn % 3 == 1)
+        changes.set("quantity", 1e300);
+    return merged(record, changes);
+}
+
+/// Every fourth record of the payload, from the first, changed in its turn.
+Record withEveryFourth(Record reply, Record (*change)(const Record &, int))
 {
     Values records = reply["payload"].items();
     for (size_t index = 0; index < records.size(); index += 4) {
         if (records[index].isRecord())
-            records[index] = spoilt(records[index].asRecord(), static_cast<int>(index / 4));
+            records[index] = change(records[index].asRecord(), static_cast<int>(index / 4));
     }
     if (reply["payload"].isSequence())
         reply.set("payload", List(std::move(records)));
@@ -244,7 +260,9 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
     case Fault::Substitute:
         return connection.send(replyTo(request, misbehaviour.data));
     case Fault::UnreadablePrices:
-        return connection.send(replyTo(request, withUnreadablePrices(data)));
+        return connection.send(replyTo(request, withEveryFourth(data, spoilt)));
+    case Fault::OverflowingSums:
+        return connection.send(replyTo(request, withEveryFourth(data, overpriced)));
     case Fault::Repeat:
         connection.send(reply);
         return connection.sendAtNextFrame(reply);
