@@ -158,12 +158,12 @@ void QORRodod::ToggleTabs(QObject *view, bool visible)
 
 void QORRodod::SUNMI_print(const QString &text, const QString &qr)
 {
-    sendPrintIntent(sunmiIntent(text, qr), PrintJob::Test);
+    sendPrintIntent(sunmiIntent(text, qr), PrintJob::test());
 }
 
 void QORRodod::PAXA920_print(const QString &text, const QString &qr, const QString &amount)
 {
-    sendPrintIntent(cardTerminalIntent(text, qr, amount), PrintJob::Test);
+    sendPrintIntent(cardTerminalIntent(text, qr, amount), PrintJob::test());
 }
 
 void QORRodod::SATURN1000_print(const QString &text, const QString &qr, const QString &amount)

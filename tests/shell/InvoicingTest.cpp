@@ -1,10 +1,12 @@
 #include "fixtures/TerminalTest.h"
 #include "platform/config/Configuration.h"
 #include "platform/device/linux/LinuxDevice.h"
+
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "standin/printing/PrintIntent.h"
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -41,6 +43,14 @@ protected:
     void expectAlert(const QString &id)
     {
         EXPECT_EQ(awaitDialog().message(), Lang::alerts(id + ".text"));
+        answerDialog();
+    }
+
+    void expectNotPrinted(const QString &order = "New table", const QString &total = "12,50 EUR")
+    {
+        const QString text = Lang::alerts("invoice_not_printed.text");
+        EXPECT_EQ(awaitDialog().message(),
+                  QString(text).replace("##ORDER##", order).replace("##TOTAL##", total));
         answerDialog();
     }
 };
@@ -138,14 +148,14 @@ TEST_F(Invoicing, TheWaiterIsToldWhenAnInvoicedOrderWasNotPrintedOrCharged)
 {
     choose(PAXA920);
     EXPECT_EQ(pay(Record{})["invoice_error"].toInt(), 0);
-    expectAlert("invoice_not_printed");
+    expectNotPrinted();
     pay(invoiced(), demo::payment::Card, "12,50 €");
-    expectAlert("invoice_not_printed");
+    expectNotPrinted("New table", "?");
     EXPECT_TRUE(device.intents.isEmpty());
 
     device.intentOutcome = Failure{"no such program"};
     EXPECT_EQ(pay(invoiced())["invoice_error"].toInt(), 0);
-    expectAlert("invoice_not_printed");
+    expectNotPrinted();
     app.SUNMI_print("Test");
     expectAlert("test_print_failed");
     EXPECT_EQ(log().count("no such program"), 2);
@@ -170,9 +180,41 @@ TEST_F(Invoicing, APrintingCommandThatFailsIsLoggedAndTheWaiterToldThatNothingWa
     for (const auto &[command, receipt, logged] : cases) {
         Configuration::current().intentCommand = command;
         EXPECT_EQ(pay(invoiced(receipt), demo::payment::Card)["invoice_error"].toInt(), 0);
-        expectAlert("invoice_not_printed");
+        expectNotPrinted();
         EXPECT_TRUE(log().contains("ERROR: Not printed on this device: " + logged)) << logged.toStdString();
     }
+}
+
+TEST_F(Invoicing, APrintingCommandThatFailsLateNamesTheOrderItWasAbout)
+{
+    LinuxDevice machine;
+    device.intentsGoTo = &machine;
+    choose(PAXA920);
+    const QTemporaryDir folder;
+    const QString printed = folder.filePath("printed");
+    // The printing app takes its time, and then gives up.
+    Configuration::current().intentCommand = {"sh", "-c",
+                                              R"(while [ ! -e "$0" ]; do sleep 0.01; done; exit 3)", printed};
+    const auto printingAppGivesUp = [&] { QFile(printed).open(QIODevice::WriteOnly); };
+
+    app.OrderDetails.name = "Table 4";
+    pay(invoiced(), demo::payment::Card, 12.5);
+    app.POSReset(); // the waiter begins the next order meanwhile
+    app.OrderDetails.name = "Terrace 2";
+    clock.advance(20s);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    printingAppGivesUp();
+    expectNotPrinted("Table 4", "12,50 EUR");
+
+    // An order of the register paid as it stands names itself.
+    QFile::remove(printed);
+    const Record position{{"name", "Anna"}, {"takeOver", true}};
+    standIn.misbehave({.fault = Fault::Substitute, .data = Record{{"payload", invoiced()}}});
+    request("InvoicePosition",
+            Record{{"position", position}, {"payment_id", demo::payment::Card}, {"price_f", 7.2}});
+    printingAppGivesUp();
+    expectNotPrinted("Anna", "7,20 EUR");
 }
 
 } // namespace

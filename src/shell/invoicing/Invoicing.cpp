@@ -1,6 +1,7 @@
 #include "shell/invoicing/Invoicing.h"
 
 #include "model/formats/Localization.h"
+#include "model/order/PositionName.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
@@ -36,27 +37,41 @@ std::optional<QString> cardAmount(const Value &request)
     return Localization::PrinterPrice(price.toNumber(), 2, /*withSymbol=*/false).remove('.').remove(',');
 }
 
-void printOnCardTerminal(const QORRodod &app, const QString &receipt, const QString &qr)
+/// The order that was invoiced. A register's order paid as it stands names itself; the current order is
+/// still the one that was paid, since its paid lines leave it only once this reply has been dealt with.
+PrintJob receiptOf(const QORRodod &app, const Value &request)
+{
+    const Value &position = request["position"];
+    QString name = position["takeOver"].toBoolean() ? shownName(position) : shownName(app.OrderDetails);
+    if (name.isEmpty())
+        name = Lang::inputBoxes("inp_new_order");
+    const double total = request["price_f"].toNumber();
+    // The mark by which every screen shows an amount that cannot be read.
+    return {name, std::isfinite(total) ? Localization::PrinterPrice(total) : QStringLiteral("?")};
+}
+
+void printOnCardTerminal(const QORRodod &app, const QString &receipt, const QString &qr, const PrintJob &job)
 {
     const Value request = app.POSClient->lastRequest["data"];
     const Value method = app.PaymentMethodData(request["payment_id"].toId());
     const bool isByCard = method["name"].toString() == OnDevicePrinter::CARD_PAYMENT;
     if (const auto amount = isByCard ? cardAmount(request) : QString())
-        sendPrintIntent(cardTerminalIntent(receipt, qr, *amount), PrintJob::Invoice);
+        sendPrintIntent(cardTerminalIntent(receipt, qr, *amount), job);
     else
-        reportNotPrinted("the request names no amount to charge", PrintJob::Invoice);
+        reportNotPrinted("the request names no amount to charge", job);
 }
 
 void printOnDevice(const QORRodod &app, const QString &printer, const Value &invoice)
 {
     const QString receipt = invoice["invoice_str"].toString();
     const QString qr = invoice["invoice_qr"].toString();
+    const PrintJob job = receiptOf(app, app.POSClient->lastRequest["data"]);
     if (receipt.isEmpty())
-        reportNotPrinted("the register sent no receipt", PrintJob::Invoice);
+        reportNotPrinted("the register sent no receipt", job);
     else if (printer == OnDevicePrinter::SUNMI)
-        sendPrintIntent(sunmiIntent(receipt, qr), PrintJob::Invoice);
+        sendPrintIntent(sunmiIntent(receipt, qr), job);
     else
-        printOnCardTerminal(app, receipt, qr);
+        printOnCardTerminal(app, receipt, qr, job);
 }
 
 void sayPrintedByRegister(const QString &device, const QString &printer)

@@ -3,6 +3,7 @@
 #include "model/functions/Encodings.h"
 #include "platform/device/Device.h"
 #include "services/dialogs/MessageBox.h"
+#include "services/language/Lang.h"
 #include "services/store/AppMobileMaster.h"
 
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ QString cardTerminalIntent(const QString &receipt, const QString &qr, const QStr
     return intent("VIEW", "DEFAULT", receipt, qr, amount);
 }
 
-void sendPrintIntent(const QString &uri, PrintJob job)
+void sendPrintIntent(const QString &uri, const PrintJob &job)
 {
     const auto reportFailure = [job](const Status &handedOver) {
         if (!handedOver)
@@ -57,13 +58,15 @@ void sendPrintIntent(const QString &uri, PrintJob job)
     Device::current().sendIntent(uri, reportFailure).detach();
 }
 
-void reportNotPrinted(const QString &reason, PrintJob job)
+void reportNotPrinted(const QString &reason, const PrintJob &job)
 {
     AppMobileMaster::LogToFile("ERROR: Not printed on this device: " + reason);
-    if (job == PrintJob::Invoice)
-        MessageBox::alert("invoice_not_printed");
-    else
-        MessageBox::alert("test_print_failed");
+    if (job.order.isEmpty())
+        return void(MessageBox::alert("test_print_failed"));
+    const QString text = Lang::alerts("invoice_not_printed.text");
+    MessageBox::show(MessageBox::MB_OK, Lang::alerts("invoice_not_printed.title"),
+                     QString(text).replace("##ORDER##", job.order).replace("##TOTAL##", job.total), {},
+                     MessageBox::MB_CRIT);
 }
 
 } // namespace qor

@@ -1,7 +1,14 @@
 #include "single/main/MainScreenTest.h"
 
+#include "platform/config/Configuration.h"
+#include "platform/device/linux/LinuxDevice.h"
 #include "services/language/Lang.h"
+#include "shell/invoicing/OnDevicePrinters.h"
 #include "standin/printing/PrintIntent.h"
+
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
 
 namespace qor::test {
 namespace {
@@ -53,6 +60,34 @@ TEST_F(PayingInThePopup, AStoredOrderIsPaidByCard)
     EXPECT_EQ(standIn.invoices()[0].orderId, demo::order::Waiters);
     EXPECT_EQ(standIn.invoices()[0].amount, 11.5);
     EXPECT_EQ(lineNames(), QStringList());
+}
+
+TEST_F(PayingInThePopup, AReceiptThatTheCardTerminalFailsLateIsNamedOverTheNextOrder)
+{
+    LinuxDevice machine;
+    device.intentsGoTo = &machine;
+    const QTemporaryDir folder;
+    const QString givenUp = folder.filePath("given-up");
+    Configuration::current().intentCommand = {"sh", "-c",
+                                              R"(while [ ! -e "$0" ]; do sleep 0.01; done; exit 3)", givenUp};
+    openSingleSet();
+    app.printerSelected = Record{{"queue_name", OnDevicePrinter::PAXA920}};
+    openStoredOrder(demo::order::Waiters);
+    tap("btn_payment");
+    tap(method(demo::payment::Card));
+    tap("btn_invoice");
+    ASSERT_TRUE(disappears("PaymentPopup"));
+
+    tap(tile(Espresso));
+    clock.advance(20s);
+    QFile(givenUp).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(eventually([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(dialogTitle(), Lang::alerts("invoice_not_printed.title"));
+    EXPECT_TRUE(dialog()->message().contains(u"“T2 [Terrace]” of 11,50 EUR"))
+        << dialog()->message().toStdString();
+    screenshot("payment-not-printed");
+    tapDialog();
+    EXPECT_EQ(lineNames(), QStringList{"Espresso"});
 }
 
 TEST_F(PayingInThePopup, AWaiterGetsOnlyAllowedMethodsAndNeedsAPrinterAndForAnAccountACustomer)
