@@ -80,6 +80,13 @@ TEST_F(RegisterTest, MisbehavesAsNamed)
          },
          true},
         {{Fault::OtherType}, [](const Caller &c) { return c.reply()["type"] == "Users"; }},
+        {{.fault = Fault::StrayValue, .code = 0},
+         [](const Caller &c) {
+             const QByteArray zero = amf3::encode(0);
+             const Value behind = amf3::decode(c.bytes.mid(zero.size())).value_or(Value());
+             return c.bytes.startsWith(zero) && behind["data"]["error"] == 0;
+         },
+         true},
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(static_cast<int>(each.misbehaviour.fault));

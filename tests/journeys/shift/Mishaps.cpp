@@ -29,6 +29,8 @@ constexpr Mishap errorCode{"error code", Fault::ErrorCode};
 constexpr Mishap unreadablePrices{"unreadable prices", Fault::UnreadablePrices};
 constexpr Mishap overflowingSums{"overflowing sums", Fault::OverflowingSums};
 constexpr Mishap swollenText{"swollen text", Fault::SwollenText};
+/// Comes with the true reply, so the register has carried the request out.
+constexpr Mishap strayValue{"stray value before the reply", Fault::StrayValue};
 /// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
 constexpr int SwellingRows = 40;
 
@@ -100,6 +102,8 @@ void Mishaps::onCompletion(const QString &type)
     ++m_replies;
     if (type != m_lastType)
         m_misanswered.append("a reply to " + type + " answered " + m_lastType);
+    else if (m_strayFirst)
+        m_misanswered.append("what followed a first value that is no reply to " + type + " was taken");
 }
 
 void Mishaps::roll()
@@ -123,7 +127,7 @@ void Mishaps::onRequest(const Value &request)
     m_lastType = type;
     m_replies = 0;
     m_arrived = m_app.POSClient->lastRequest;
-    m_unanswered = false;
+    m_unanswered = m_strayFirst = false;
     happened.raise(type);
 
     // A refused cancel lets go of the order. Unless the register holds that, the kitchen is never told.
@@ -150,20 +154,28 @@ void Mishaps::strike(const QString &type)
                                         overflowingSums,
                                         overflowingSums,
                                         swollenText,
-                                        swollenText});
+                                        swollenText,
+                                        strayValue,
+                                        strayValue});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
     const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
                              || mishap.fault == Fault::SwollenText;
     if (spoilsAList && !isList(type))
         return;
-    const int code =
-        mishap.fault == Fault::SwollenText ? m_dice.oneOf({2, SwellingRows}) : m_dice.oneOf({1, 2});
+    // Carried out without a usable reply, a request that stores something would be one that no terminal
+    // could know of.
+    if (mishap.fault == Fault::StrayValue && m_app.POSClient->storesSomething())
+        return;
+    const int code = mishap.fault == Fault::SwollenText  ? m_dice.oneOf({2, SwellingRows})
+                     : mishap.fault == Fault::StrayValue ? m_dice.oneOf({0, 1, 2})
+                                                         : m_dice.oneOf({1, 2});
     m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = code});
     const bool refused = mishap.fault == Fault::SwollenText && code == SwellingRows;
     const bool answers =
         mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat || (spoilsAList && !refused);
     m_unanswered = !answers;
+    m_strayFirst = mishap.fault == Fault::StrayValue;
     m_holding = mishap.fault == Fault::Hold;
     happened.raise(mishap.name);
 }

@@ -28,7 +28,8 @@ public:
     /// Waits until every reply that will come has been dealt with.
     void awaitQuiet();
     /// Throws if an answered request has come again without a tap, a request has carried a number that is
-    /// not finite, or the terminal has acted on more than one reply to one request.
+    /// not finite, or the terminal has acted on more than one reply to one request, or on one that it
+    /// should not have used.
     void audit() const;
 
     Signal<const QString &> happened;
@@ -46,6 +47,7 @@ private:
     Value m_arrived; ///< The client's own record of the request that reached the register last.
     Value m_endedRequest; ///< The client's record of the request that the terminal ended last.
     bool m_unanswered = false;
+    bool m_strayFirst = false; ///< The true reply follows a value that is none, and must not be taken.
     bool m_holding = false;
     bool m_mayTurnDown = true;
     QSet<QString> m_sinceTap;

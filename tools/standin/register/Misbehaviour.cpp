@@ -23,6 +23,7 @@ const QMap<QString, Fault> &faultsByName()
         {"repeat", Fault::Repeat},
         {"other-type", Fault::OtherType},
         {"swollen-text", Fault::SwollenText},
+        {"stray-value", Fault::StrayValue},
     };
     return faults;
 }

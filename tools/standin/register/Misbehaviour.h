@@ -32,6 +32,9 @@ enum class Fault {
     /// The true reply with names of a million characters: one row's own, and one text that the names of
     /// `code` more rows reference (see swollen()).
     SwollenText,
+    /// Carries the request out and writes, in one piece, a bare value that is no envelope and then the true
+    /// reply. The value is the integer 0, null or the empty text for a `code` of 0, 1 or 2 (and so on).
+    StrayValue,
 };
 
 inline constexpr int Always = -1;
@@ -43,8 +46,8 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte, Repeat, UnreadablePrices and OverflowingSums always carry it out; ErrorName, ErrorCode and
-    /// OtherType never do.
+    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums and StrayValue always carry it out; ErrorName,
+    /// ErrorCode and OtherType never do.
     bool carriedOut = false;
     Value data;
 };

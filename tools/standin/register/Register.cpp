@@ -41,6 +41,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::UnreadablePrices:
     case Fault::OverflowingSums:
     case Fault::SwollenText:
+    case Fault::StrayValue:
         return true;
     default:
         return misbehaviour.carriedOut;
@@ -86,6 +87,13 @@ Record withEveryFourth(Record reply, Record (*change)(const Record &, int))
     if (reply["payload"].isSequence())
         reply.set("payload", List(std::move(records)));
     return reply;
+}
+
+/// A value that a careless register might write before its reply: 0, null or "" in turn.
+Value strayValue(int code)
+{
+    static const Value strays[] = {0, nullptr, ""};
+    return strays[static_cast<unsigned>(code) % 3];
 }
 
 /// The request that an answer of another type would belong to.
@@ -272,6 +280,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
     }
     case Fault::SwollenText:
         return connection.send(replyTo(request, swollen(data, misbehaviour.code)));
+    case Fault::StrayValue:
+        return connection.send(amf3::encode(strayValue(misbehaviour.code)) + reply);
     }
 }
 
