@@ -106,14 +106,17 @@ TEST_F(Requests, AReplyOfAnotherTypeIsNotActedOn)
     int failures = 0;
     const Subscription refilling = app.users.onChanged([&] { ++refills; });
     const Subscription failing = app.requestEnded.connect([&] { ++failures; });
+    const qsizetype loggedBefore = log().size();
     standIn.misbehave({Fault::OtherType, "Tables"});
     send("Tables");
     ASSERT_TRUE(eventually([&] { return failures == 1; }));
 
     EXPECT_EQ(completions.count, 0);
     EXPECT_EQ(refills, 0);
+    const QString logged = log().mid(loggedBefore);
+    EXPECT_TRUE(logged.contains("INFO: function _serverData, RECV evt.Data.type: Users"));
     EXPECT_TRUE(
-        log().contains("WARNING: function _serverData, a reply of type Users to Tables is not acted on"));
+        logged.contains("WARNING: function _serverData, a reply of type Users to Tables is not acted on"));
     EXPECT_FALSE(request("Tables").items().empty());
 }
 
@@ -246,23 +249,33 @@ TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatTheRegisterLeftUnanswered)
         const char *type;
         Fault fault;
         const char *text; ///< Empty where the overlay goes on waiting.
+        int code = 1; ///< For a stray value: 0, null or "".
     };
+    // A stray value comes in one piece with the true reply, which is not read.
     const Case cases[] = {
         {"SavePosition", Fault::CloseEarly, "no_answer_save"},
         {"InvoicePosition", Fault::Reset, "no_answer_invoice"},
         {"CancelPosition", Fault::CutShort, "no_answer_cancel"},
         {"ClientInsert", Fault::OtherType, "no_answer_customer"},
         {"SaveClient", Fault::Garbage, "no_answer_customer"},
+        {"InvoicePosition", Fault::StrayValue, "no_answer_invoice", 0},
+        {"SavePosition", Fault::StrayValue, "no_answer_save", 1},
+        {"CancelPosition", Fault::StrayValue, "no_answer_cancel", 2},
+        {"SaveClient", Fault::ErrorName, "no_answer_customer"},
         {"Tables", Fault::CloseEarly, ""},
+        {"Tables", Fault::StrayValue, "", 0},
     };
-    for (const auto &[type, fault, text] : cases) {
-        SCOPED_TRACE(type);
+    for (const auto &[type, fault, text, code] : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(type).arg(int(fault)).arg(code).toStdString());
         int failures = 0;
         const Subscription failing = app.requestEnded.connect([&] { ++failures; });
+        const BusRecorder completions(QORProtocol::completionOf(type));
         app.WaitForServerComplete("Waiting", "Saving the order...");
-        standIn.misbehave({fault, type});
+        standIn.misbehave({.fault = fault, .type = type, .code = code});
         send(type);
         ASSERT_TRUE(eventually([&] { return failures == 1; }));
+        settle();
+        EXPECT_EQ(completions.count, 0);
 
         const bool told = *text != '\0';
         EXPECT_EQ(MessageOverlay::Message(), told ? Lang::labels(text) : "Saving the order...");

@@ -8,6 +8,7 @@
 #include "ordering/register/Requests.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
+#include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 
 namespace qor::ordering {
@@ -16,12 +17,13 @@ namespace {
 const QString openingFailed = QStringLiteral("Error opening position from POS");
 
 /// Asks the register for the order under the open overlay, and makes it the current one if it agrees.
+/// Opening stores nothing, so a reply that cannot be used ends it as a failure, which the waiter is told of.
 Subscription claim(QORRodod &app, const Request &request, const Order &order, const Lines &lines,
-                   const std::function<void()> &opened, const std::function<void()> &unreachable)
+                   const std::function<void()> &opened, const std::function<void()> &failed)
 {
-    return ask(app, request, [=, &app](const Reply &reply) {
+    return fetch(app, request, [=, &app](const Reply &reply) {
         if (!reply)
-            return unreachable();
+            return failed();
         app.ServerComplete();
         if (!hasError(*reply, 0))
             return alertChangedOnRegister(app);
@@ -70,7 +72,8 @@ Subscription takeOverPosition(QORRodod &app, const Record &position, const Lines
         return {};
     showWait(app, position["name"].toString());
     return claim(app, {QORProtocol::OpenPosition, openRequest(position)},
-                 Order::fromPosition(position, u"price_f"), copiesOf(lines), opened, [] {});
+                 Order::fromPosition(position, u"price_f"), copiesOf(lines), opened,
+                 [] { MessageOverlay::showError(Lang::labels("error_order_open")); });
 }
 
 bool checkNoCurrentOrder(const QORRodod &app)

@@ -74,17 +74,18 @@ void RegisterLink::abandonRequest()
 
 void RegisterLink::_serverData(const Value &envelope)
 {
+    // Whatever came back, the request was written: a save may have been carried out all the same.
     const Value &data = envelope["data"];
     if (!data.isRecord() || isErrorAnswer(data)) {
         m_app.synchronizing = true;
-        return fail();
+        return fail(/*reachedRegister=*/true);
     }
 
     const QString type = envelope["type"].toString();
-    if (type != m_awaited)
-        return answeredOtherwise(type);
     AppMobileMaster::LogToFile("INFO: function _serverData, RECV evt.Data.type: "
                                + AppMobileMaster::Quote(type));
+    if (type != m_awaited)
+        return answeredOtherwise(type);
     m_awaited.clear();
     replied.raise(type, data);
     m_app.requestEnded.raise();

@@ -260,5 +260,21 @@ TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)
         R"(position_id: 0, price: "1.6", price_f: "1.6", print_remote: 46, user_id: 1})");
 }
 
+TEST_F(PayingInThePopup, AStrayValueBeforeTheReplyLeavesThePaymentToTheWaiterAtOnce)
+{
+    startPaying();
+    standIn.misbehave({.fault = Fault::StrayValue, .type = "InvoicePosition", .code = 0});
+    tap("btn_invoice");
+    const QString doubt = Lang::labels("no_answer_invoice");
+    ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == doubt; }));
+    clock.advance(std::chrono::seconds(25));
+    EXPECT_EQ(text("MessageOverlay/message"), doubt);
+
+    tapBackdrop();
+    EXPECT_TRUE(isShown("PaymentPopup"));
+    EXPECT_EQ(standIn.invoices().size(), 1U) << "the register did take it";
+    expectOrderIntact();
+}
+
 } // namespace
 } // namespace qor::test

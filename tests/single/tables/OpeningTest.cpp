@@ -79,5 +79,22 @@ TEST_F(OpeningATable, ARefusalKeepsTheChoiceAndLeavingAbandonsAnOpening)
     EXPECT_EQ(lineNames(), QStringList());
 }
 
+TEST_F(OpeningATable, AnOpeningAnsweredUnusablySaysSoAndKeepsTheChoice)
+{
+    load("btn_open");
+    tap(listRow(1));
+    // Answered by another type, by bytes that are no value, and by a bare 0 before the true reply.
+    for (const Fault fault : {Fault::OtherType, Fault::Garbage, Fault::StrayValue}) {
+        SCOPED_TRACE(int(fault));
+        standIn.misbehave({.fault = fault, .type = "OpenPosition", .code = 0});
+        tap("btn_open");
+        ASSERT_TRUE(
+            eventually([&] { return text("MessageOverlay/message") == "Error opening position from POS"; }));
+        tapTheWaitAway();
+        EXPECT_EQ(text("btn_open"), "OTVORI sto\nT2 [Terrace]");
+    }
+    EXPECT_EQ(lineNames(), QStringList());
+}
+
 } // namespace
 } // namespace qor::test

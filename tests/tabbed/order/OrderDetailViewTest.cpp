@@ -177,5 +177,22 @@ TEST_F(OrderScreen, TheLastMinusClosesALocalOrderWithoutARequest)
     EXPECT_TRUE(isShown("TabBar"));
 }
 
+TEST_F(OrderScreen, APaymentAnsweredByAStrayValueIsLeftToTheWaiterAtOnce)
+{
+    compose({Lager});
+    standIn.misbehave({.fault = Fault::StrayValue, .type = "InvoicePosition", .code = 2});
+    payInCash();
+    const QString doubt = Lang::labels("no_answer_invoice");
+    ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == doubt; }));
+    screenshot("tabbed-payment-no-answer");
+    clock.advance(std::chrono::seconds(25));
+    EXPECT_EQ(text("MessageOverlay/message"), doubt);
+
+    tap("MessageOverlay");
+    EXPECT_FALSE(isShown("MessageOverlay"));
+    EXPECT_EQ(standIn.invoices().size(), 1U) << "the register did take it";
+    EXPECT_EQ(names("artList/line:*").size(), 1);
+}
+
 } // namespace
 } // namespace qor::test

@@ -244,5 +244,27 @@ TEST_F(RegisterOrder, APaymentWithoutAnAnswerIsNotOfferedAgain)
     EXPECT_TRUE(isEnabled("ViewMenu/PAY:2"));
 }
 
+TEST_F(RegisterOrder, AnOpeningAnsweredUnusablySaysThatTheOrderCouldNotBeLoaded)
+{
+    openTabbedSet();
+    viewOrder("S2");
+    // Answered by another type, by bytes that are no value, and by a bare null before the true reply.
+    for (const Fault fault : {Fault::OtherType, Fault::Garbage, Fault::StrayValue}) {
+        SCOPED_TRACE(int(fault));
+        standIn.misbehave({.fault = fault, .type = "OpenPosition"});
+        tap("open");
+        ASSERT_TRUE(eventually(
+            [this] { return text("MessageOverlay/message") == Lang::labels("error_order_open"); }));
+        EXPECT_FALSE(isShown("MessageOverlay/busy"));
+        if (fault == Fault::StrayValue)
+            screenshot("tabbed-register-order-not-opened");
+        clock.advance(std::chrono::seconds(8));
+        tap("MessageOverlay");
+        EXPECT_EQ(currentView(), "RemoteOrderDetailView");
+        EXPECT_TRUE(isEnabled("open"));
+    }
+    EXPECT_TRUE(app.OrderArticles.empty());
+}
+
 } // namespace
 } // namespace qor::test
