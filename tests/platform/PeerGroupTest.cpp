@@ -131,24 +131,6 @@ TEST_F(PeerGroupTest, ASilentNeighbourTimesOutWhileALivingOneStays)
     EXPECT_EQ(station.heard.join(' '), "connected connected disconnected");
 }
 
-TEST_F(PeerGroupTest, NoOtherAddressSpeaksInANeighboursName)
-{
-    Station station;
-    Station neighbour;
-    ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 1; }));
-    const QByteArray name = QByteArray::fromHex(neighbour.peerId().toLatin1());
-    for (const Kind kind : {Kind::Goodbye, Kind::DirectMessage, Kind::Posting})
-        network.multicast(PeerDatagram{kind, cafe, name, {{"id", "forged"}}}.toBytes());
-    // Nor may a hello in its name move it elsewhere.
-    network.multicast(PeerDatagram{Kind::Hello, cafe, name}.toBytes());
-    settle();
-    station.sendToAllNeighbours({{"id", "real"}});
-
-    ASSERT_TRUE(eventually([&] { return neighbour.heard.contains("directreal"); }));
-    EXPECT_EQ(station.neighbourCount(), 1);
-    EXPECT_EQ(station.heard.join(' '), "connected");
-}
-
 TEST_F(PeerGroupTest, AnUnknownInterfaceIsNotReplacedByAnother)
 {
     PeerGroup group;

@@ -180,10 +180,11 @@ TEST_F(Strangers, EachOneThatFailsDoublesItsOwnPause)
 {
     const QString again = stranger(1);
     ASSERT_TRUE(isHeard(again));
+    int newcomer = 2;
     for (const int seconds : {1, 2, 4, 8, 16, 30, 30}) {
         SCOPED_TRACE(seconds);
         // Newcomers fail in the meantime; they neither wait for it nor lengthen its pause.
-        EXPECT_TRUE(isHeard(stranger(2 + seconds % 7)));
+        EXPECT_TRUE(isHeard(stranger(newcomer++)));
         clock.advance(std::chrono::seconds(seconds) - 1ms);
         EXPECT_FALSE(isHeard(again)) << "too early";
         clock.advance(1ms);

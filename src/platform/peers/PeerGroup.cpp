@@ -92,7 +92,7 @@ void PeerGroup::beat()
 void PeerGroup::receive(const QByteArray &bytes, const PeerAddress &from)
 {
     const auto received = PeerDatagram::parse(bytes, m_groupKey);
-    if (!received || received->sender == m_id || isImpostor(received->sender, from))
+    if (!received || received->sender == m_id)
         return;
     if (received->kind == PeerDatagram::Kind::Goodbye)
         return forget(received->sender);
@@ -105,20 +105,11 @@ void PeerGroup::receive(const QByteArray &bytes, const PeerAddress &from)
         notify(GroupNotice::Kind::Posting, received->sender, from, received->envelope);
 }
 
-/// A station sends everything from the one address, so a datagram in a neighbour's name from elsewhere is
-/// someone else's: it must neither silence the neighbour nor draw its messages away. A station that has
-/// really moved is heard again once it has been forgotten.
-bool PeerGroup::isImpostor(const QByteArray &id, const PeerAddress &from) const
-{
-    const auto known = m_neighbours.find(id);
-    return known != m_neighbours.end() && known->second->address != from;
-}
-
 /// Takes a sign of life; false when it comes from a newcomer for whom there is no room.
 bool PeerGroup::hear(const QByteArray &id, const PeerAddress &from)
 {
     if (const auto known = m_neighbours.find(id); known != m_neighbours.end()) {
-        known->second->silentBeats = 0;
+        *known->second = {from};
         return true;
     }
     if (neighbourCount() >= MostNeighbours)

@@ -56,7 +56,6 @@ private:
 
     void beat();
     void receive(const QByteArray &bytes, const PeerAddress &from);
-    bool isImpostor(const QByteArray &id, const PeerAddress &from) const;
     bool hear(const QByteArray &id, const PeerAddress &from);
     void forget(const QByteArray &id);
     void notify(GroupNotice::Kind kind, const QByteArray &id, const PeerAddress &from = {},
