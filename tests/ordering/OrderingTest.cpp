@@ -1,6 +1,7 @@
 #include "OrderingTest.h"
 
 #include "ordering/flows/Open.h"
+#include "ordering/flows/Save.h"
 #include "ordering/order/LineActions.h"
 #include "services/dialogs/MessageOverlay.h"
 
@@ -52,6 +53,17 @@ void OrderingTest::open(Id positionId)
     bool opened = false;
     const Subscription opening = ordering::openPosition(app, table(positionId), [&] { opened = true; });
     ASSERT_TRUE(eventually([&] { return opened && !MessageOverlay::IsVisible(); }));
+}
+
+void OrderingTest::saveOnto(Id positionId)
+{
+    ordering::SaveTarget target(app.OrderDetails);
+    target.row = table(positionId);
+    std::optional<ordering::SaveResult> result;
+    const Subscription saving =
+        ordering::save(app, target, [&](ordering::SaveResult outcome) { result = outcome; });
+    ASSERT_TRUE(eventually([&] { return result == ordering::SaveResult::Saved; }));
+    settle();
 }
 
 void OrderingTest::tapTheWaitAway()

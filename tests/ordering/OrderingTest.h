@@ -18,6 +18,8 @@ protected:
     /// The register's row for a table.
     Record table(Id positionId);
     void open(Id positionId);
+    /// Saves the current order onto the table, and waits until the register has stored it.
+    void saveOnto(Id positionId);
 
     /// Waits until the register holds a reply back, then taps the wait away as an impatient waiter does.
     void tapTheWaitAway();

@@ -33,16 +33,6 @@ protected:
         logIn();
     }
 
-    void saveOnto(Id positionId)
-    {
-        SaveTarget target(app.OrderDetails);
-        target.row = table(positionId);
-        std::optional<SaveResult> result;
-        const Subscription saving = save(app, target, [&](SaveResult outcome) { result = outcome; });
-        ASSERT_TRUE(eventually([&] { return result == SaveResult::Saved; }));
-        settle();
-    }
-
     Value customer() const
     {
         for (const Value &record : app.clients) {

@@ -60,6 +60,50 @@ TEST(Value, IdsStayWholeBeyondThirtyTwoBits)
         EXPECT_EQ(value.toId(), id) << testing::PrintToString(value);
 }
 
+TEST(Value, AnExactIdIsWholeAndWithinWhatADoubleHoldsOrNone)
+{
+    constexpr Id Largest = Id{1} << 53;
+    const struct {
+        Value value;
+        std::optional<Id> id;
+    } cases[] = {
+        {7, 7},
+        {"7", 7},
+        {-3, -3},
+        {"-3", -3},
+        {0, 0},
+        {"0", 0},
+        {9007199254740992.0, Largest},
+        {"9007199254740992", Largest},
+        {"-9007199254740992", -Largest},
+        {"9007199254740993", std::nullopt},
+        {"9223372036854775807", std::nullopt},
+        {"123456789012345678901234567890", std::nullopt},
+        {18014398509481984.0, std::nullopt},
+        {1e20, std::nullopt},
+        {1.5, std::nullopt},
+        {"1.5", std::nullopt},
+        {"7.0", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e1", std::nullopt},
+        {" 7", std::nullopt},
+        {"7 ", std::nullopt},
+        {"+7", std::nullopt},
+        {"07", std::nullopt},
+        {"-0", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+        {"٣", std::nullopt},
+        {numbers::NaN, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {true, std::nullopt},
+        {nullptr, std::nullopt},
+        {Value(), std::nullopt},
+    };
+    for (const auto &[value, id] : cases)
+        EXPECT_EQ(value.exactId(), id) << testing::PrintToString(value);
+}
+
 TEST(Value, RecordsThatShareKeysStayApart)
 {
     const auto keys = std::make_shared<Keys>(QStringList{"id", "šifra"});

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Requests, EachCompletionCarriesItsPartOfTheReply)
 {
-    const char *payload = "list[{id: 1}, 2]";
+    const char *payload = "list[{customer_id: 1}, 2]";
     const std::pair<const char *, const char *> cases[] = {
         {"Tables", payload},
         {"Positions", payload},
@@ -58,13 +58,13 @@ TEST_F(Requests, EachCompletionCarriesItsPartOfTheReply)
         {"OpenPosition", "{error: 3}"},
         {"SavePosition", "{error: 3}"},
         {"CancelPosition", "{error: 3}"},
-        {"ClientInsert", "{error: 3, payload: list[{id: 1}, 2]}"},
+        {"ClientInsert", "{error: 3, payload: list[{customer_id: 1}, 2]}"},
     };
     for (const auto &[type, expected] : cases) {
-        answerWith(Record{{"payload", List{Record{{"id", 1}}, 2}}, {"error", 3}});
+        answerWith(Record{{"payload", List{Record{{"customer_id", 1}}, 2}}, {"error", 3}});
         EXPECT_EQ(describe(request(type)), expected) << type;
     }
-    EXPECT_EQ(describe(app.clients), "list[{id: 1}]");
+    EXPECT_EQ(describe(app.clients), "list[{customer_id: 1}]");
     EXPECT_EQ(abandoned, 0);
 }
 

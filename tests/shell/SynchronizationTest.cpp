@@ -75,7 +75,19 @@ TEST_F(Synchronization, AsksInOrderAndPutsEachReplyInItsList)
     };
     QStringList types;
     for (const auto &[type, list] : chain) {
-        answer(type, List{Record{{"from", type}, {"server_version", 7}}});
+        // Each list reads its own ids, and these are the ids of every kind.
+        const Record record{{"from", type},
+                            {"server_version", 7},
+                            {"user_id", 1},
+                            {"article_id", 2},
+                            {"a2a_article_id", 3},
+                            {"article_group_id", 4},
+                            {"payment_method_id", 5},
+                            {"article_walk_id", 6},
+                            {"customer_id", 7},
+                            {"place_id", 8},
+                            {"id", 8}};
+        answer(type, List{record});
         types.append(type);
     }
     synchronise();
@@ -93,7 +105,9 @@ TEST_F(Synchronization, AddsTheTerminalsOwnEntriesAndReversesThePayments)
 {
     answer("Settings", List{Record{{"keyword", "POS_most_used_num"}, {"value", "12"}}});
     answer("ArticleGroups", List{});
-    answer("PaymentMethods", List{Record{{"name", "A"}}, Record{{"name", "B"}}, Record{{"name", "C"}}});
+    answer("PaymentMethods", List{Record{{"payment_method_id", 1}, {"name", "A"}},
+                                  Record{{"payment_method_id", 2}, {"name", "B"}},
+                                  Record{{"payment_method_id", 3}, {"name", "C"}}});
     answer("Printers", List{Record{{"queue_name", "Bar"}}});
     synchronise();
 
@@ -103,6 +117,54 @@ TEST_F(Synchronization, AddsTheTerminalsOwnEntriesAndReversesThePayments)
     EXPECT_EQ(describe(app.groups),
               R"(list[{article_family_name: "Top 12 articles", article_group_id: -1, )"
               R"(article_group_name: "Most used", article_num: "12", color: 4278190080}])");
+}
+
+TEST_F(Synchronization, LeavesOutEachRecordWhoseIdCannotBeKeptAndLogsIt)
+{
+    const struct {
+        const char *type;
+        List standin::Venue::*sent;
+        List RegisterLists::*kept;
+    } lists[] = {
+        {"Users", &standin::Venue::users, &RegisterLists::users},
+        {"Articles", &standin::Venue::articles, &RegisterLists::articles},
+        {"ArticleGroups", &standin::Venue::groups, &RegisterLists::groups},
+        {"PaymentMethods", &standin::Venue::payments, &RegisterLists::payments},
+        {"ArticleWalks", &standin::Venue::walks, &RegisterLists::walks},
+        {"Clients", &standin::Venue::clients, &RegisterLists::clients},
+        {"Places", &standin::Venue::places, &RegisterLists::places},
+        {"GraphicalTables", &standin::Venue::graphicalTables, &RegisterLists::graphicalTables},
+        {"ArticleComments", &standin::Venue::comments, &RegisterLists::comments},
+        {"Articles2Articles", &standin::Venue::art2art, &RegisterLists::art2art},
+        {"ArticlesTop", &standin::Venue::articlesTop, &RegisterLists::articlesTop},
+        {"UserPermissions", &standin::Venue::permissions, &RegisterLists::permissions},
+    };
+    // Every fourth record, from the first, has its first id written loosely.
+    for (const auto &list : lists)
+        standIn.misbehave({.fault = Fault::LooseIds, .type = list.type});
+    synchronise();
+
+    for (const auto &[type, sent, kept] : lists) {
+        const qsizetype sentCount = (standIn.venue().*sent).size();
+        const qsizetype loose = (sentCount + 3) / 4;
+        const qsizetype ownGroup = kept == &RegisterLists::groups ? 1 : 0;
+        EXPECT_EQ((app.*kept).size(), sentCount - loose + ownGroup) << type;
+        EXPECT_EQ(log().count(QString("WARNING: %1: refused a record whose ").arg(type)), loose) << type;
+    }
+    EXPECT_EQ(app.places.at(0)["place_id"], Value(demo::place::Terrace));
+}
+
+TEST_F(Synchronization, AFloorPlanDrawsOnlyTheTablesWhoseIdsCanBeKept)
+{
+    const List tables{Record{{"position_id", "1.5"}, {"position_name", "S1"}},
+                      Record{{"position_id", 2}, {"position_name", "S2"}}};
+    answer("GraphicalTables", List{Record{{"id", 1}, {"positions", tables}}});
+    synchronise();
+
+    ASSERT_EQ(app.graphicalTables.size(), 1);
+    EXPECT_EQ(describe(app.graphicalTables.at(0)["positions"]),
+              R"(list[{position_id: 2, position_name: "S2"}])");
+    EXPECT_EQ(log().count("WARNING: GraphicalTables: refused a record whose position_id is no id"), 1);
 }
 
 TEST_F(Synchronization, AsksForRestrictionsByTheLastVersionThatTheRegisterTold)
@@ -235,7 +297,7 @@ TEST_F(Synchronization, ALaterChainLetsAListGoWhileItsReplyArrivesAndThenReplace
 {
     logIn();
     const qsizetype customers = app.clients.size();
-    standIn.venue().clients.addItem(Record{{"customer_name", "New"}});
+    standIn.venue().clients.addItem(Record{{"customer_id", 900001}, {"customer_name", "New"}});
     standIn.misbehave({Fault::ByteByByte, "Clients"});
     app.Synchronize(standin::Register::Address);
 

@@ -4,6 +4,7 @@
 #include "ordering/customers/Customers.h"
 #include "platform/time/Clock.h"
 #include "shell/QORRodod.h"
+#include "shell/sync/RecordIds.h"
 
 namespace qor::ordering {
 namespace {
@@ -28,10 +29,10 @@ Subscription askWithinLimit(QORRodod &app, const Request &request, std::function
     return Subscription([race] { *race = {}; });
 }
 
-/// A customer without an id cannot be billed, so such a reply counts as a refusal.
-StoredCustomer takeStored(QORRodod &app, const Value &customer)
+/// A customer without an id that the terminal keeps cannot be billed, so such a reply counts as a refusal.
+StoredCustomer takeStored(QORRodod &app, const Value &customer, const QString &type)
 {
-    if (customer["customer_id"].toId() <= 0)
+    if (!customer.isRecord() || !ids::keepsIds(customer, ids::Customers, type))
         return {.reached = true};
     if (lastCustomerWith(app, "customer_id", customer["customer_id"]).isNothing())
         app.clients.addItem(customer);
@@ -62,17 +63,19 @@ Subscription insertCustomer(QORRodod &app, const Record &customer, StoredCustome
 {
     const Request request{QORProtocol::ClientInsert, Record{{"customer", customer}},
                           Request::Client::Current};
-    return askWithinLimit(app, request, [&app, done = std::move(done)](const Reply &reply) {
-        done(reply ? takeStored(app, insertedIn(*reply)) : StoredCustomer());
-    });
+    return askWithinLimit(app, request,
+                          [&app, type = request.type, done = std::move(done)](const Reply &reply) {
+                              done(reply ? takeStored(app, insertedIn(*reply), type) : StoredCustomer());
+                          });
 }
 
 Subscription saveCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done)
 {
     const Request request{QORProtocol::SaveClient, customer};
-    return askWithinLimit(app, request, [&app, done = std::move(done)](const Reply &reply) {
-        done(reply ? takeStored(app, firstOf(*reply)) : StoredCustomer());
-    });
+    return askWithinLimit(app, request,
+                          [&app, type = request.type, done = std::move(done)](const Reply &reply) {
+                              done(reply ? takeStored(app, firstOf(*reply), type) : StoredCustomer());
+                          });
 }
 
 } // namespace qor::ordering

@@ -28,7 +28,7 @@ std::vector<PaymentMethod> allowed(const QORRodod &app)
         const Id id = record["payment_method_id"].toId();
         if (UserProvider::RainbowPaymentForUser(AppVars::CurrentUser["user_id"].toId(), id))
             methods.push_back(
-                {id, record["payment_type_id"].toInt(), record["name"].toString(), isRestricted(app, id)});
+                {id, record["payment_type_id"].toId(), record["name"].toString(), isRestricted(app, id)});
     }
     return methods;
 }

@@ -14,7 +14,7 @@ namespace qor::ordering {
 
 struct PaymentMethod {
     Id id = -1;
-    int type = 0;
+    Id type = 0;
     QString name;
     /// Listed for certain waiters only.
     bool restricted = false;

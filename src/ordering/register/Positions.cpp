@@ -9,6 +9,8 @@
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
+#include "shell/sync/RecordIds.h"
+#include "shell/sync/SynchronizationChain.h"
 
 #include <QHash>
 
@@ -17,11 +19,20 @@
 namespace qor::ordering {
 namespace {
 
-Values recordsIn(const Value &payload)
+/// Lines of a stored order that the terminal cannot tell apart cannot be shown, saved or paid as they stand:
+/// one left out would leave the register when the order is saved, and stay unpaid when it is paid.
+std::optional<Lines> linesIn(const Value &payload)
 {
-    Values records = payload.items();
-    std::erase_if(records, [](const Value &row) { return !row.isRecord(); });
-    return records;
+    const Values rows = recordsOf(payload);
+    const auto keepsIds = [](const Value &row) {
+        return ids::keepsIds(row, ids::Lines, QORProtocol::PositionArticles);
+    };
+    if (!std::ranges::all_of(rows, keepsIds))
+        return std::nullopt;
+    Lines lines;
+    for (const Value &row : rows)
+        lines.push_back(std::make_shared<Article>(Article::makeArticle(row)));
+    return lines;
 }
 
 Subscription loadRows(QORRodod &app, const Request &request, Overlay overlay, PositionsHandler handler)
@@ -29,12 +40,13 @@ Subscription loadRows(QORRodod &app, const Request &request, Overlay overlay, Po
     if (overlay == Overlay::Shown)
         showWait(app, Lang::labels("order_list"));
 
-    return fetch(app, request, [&app, overlay, handler = std::move(handler)](const Reply &reply) {
+    return fetch(app, request, [&app, request, overlay, handler = std::move(handler)](const Reply &reply) {
         if (overlay == Overlay::Shown && reply)
             app.ServerComplete();
         else if (overlay == Overlay::Shown)
             MessageOverlay::showError(Lang::labels("error_orders_retrieve"));
-        handler(reply ? std::optional(recordsIn(*reply)) : std::nullopt);
+        handler(reply ? std::optional(ids::withIds(recordsOf(*reply), ids::Positions, request.type))
+                      : std::nullopt);
     });
 }
 
@@ -93,12 +105,7 @@ Subscription loadLines(QORRodod &app, const Record &request, LinesHandler handle
     // unreadably.
     return fetch(app, {QORProtocol::PositionArticles, readableCopy(request)},
                  [handler = std::move(handler)](const Reply &reply) {
-                     if (!reply)
-                         return handler(std::nullopt);
-                     Lines lines;
-                     for (const Value &row : recordsIn(*reply))
-                         lines.push_back(std::make_shared<Article>(Article::makeArticle(row)));
-                     handler(lines);
+                     handler(reply ? linesIn(*reply) : std::nullopt);
                  });
 }
 

@@ -186,4 +186,29 @@ Id toId(double value)
     return static_cast<Id>(value);
 }
 
+std::optional<Id> exactId(double value)
+{
+    if (!(std::abs(value) <= static_cast<double>(LargestId)) || value != std::trunc(value))
+        return std::nullopt;
+    return static_cast<Id>(value);
+}
+
+std::optional<Id> exactId(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    // Seventeen digits hold more than LargestId, so the sum below cannot overflow.
+    if (digits.isEmpty() || digits.size() > 17 || (digits[0] == u'0' && (digits.size() > 1 || negative)))
+        return std::nullopt;
+    Id id = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        id = id * 10 + (c.unicode() - u'0');
+    }
+    if (id > LargestId)
+        return std::nullopt;
+    return negative ? -id : id;
+}
+
 } // namespace qor::numbers

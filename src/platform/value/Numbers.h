@@ -3,11 +3,16 @@
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 namespace qor {
 
 /// The register's ids: whole numbers, which its doubles carry exactly up to 2^53 either way.
 using Id = qint64;
+
+/// The largest id that every layer holds exactly: past it, the register's doubles and the screens' numbers
+/// no longer tell neighbouring ids apart.
+inline constexpr Id LargestId = Id(1) << 53;
 
 } // namespace qor
 
@@ -37,5 +42,12 @@ unsigned toUint(double value);
 
 /// Cut toward zero, and not wrapped; NaN, the infinities and what lies beyond 64 bits give 0.
 Id toId(double value);
+
+/// The id that a number is, when it is whole and within LargestId either way.
+std::optional<Id> exactId(double value);
+/// The id that a text plainly writes: decimal digits without leading zeros, after a minus sign only for a
+/// number below 0, within LargestId either way. Spaces, a plus sign, a point, an exponent or "0x" make it
+/// none.
+std::optional<Id> exactId(QStringView text);
 
 } // namespace qor::numbers

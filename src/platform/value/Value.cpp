@@ -144,6 +144,15 @@ Id Value::toId() const
     return numbers::toId(toNumber());
 }
 
+std::optional<Id> Value::exactId() const
+{
+    if (isNumber())
+        return numbers::exactId(as<double>());
+    if (isText())
+        return numbers::exactId(QStringView(std::get<QString>(m_value)));
+    return std::nullopt;
+}
+
 bool Value::toBoolean() const
 {
     if (isText())

@@ -186,6 +186,9 @@ public:
     unsigned toUint() const;
     /// An id: cut toward zero and kept whole to 64 bits; what is no number gives 0.
     Id toId() const;
+    /// The id that a number or a text is exactly (see numbers::exactId); none for anything else, absent and
+    /// null included.
+    std::optional<Id> exactId() const;
     /// False for absent, null, false, 0, NaN and the empty text.
     bool toBoolean() const;
     /// The text form; absent and null give the empty text.

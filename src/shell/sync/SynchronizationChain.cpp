@@ -11,6 +11,7 @@
 #include "shell/link/RegisterLink.h"
 #include "shell/login/PinLogin.h"
 #include "shell/start/StartUp.h"
+#include "shell/sync/RecordIds.h"
 
 #include <algorithm>
 
@@ -44,11 +45,25 @@ void reverse(Values &records)
     std::ranges::reverse(records);
 }
 
+/// A floor plan draws only the tables whose ids can be kept.
+void leaveOutLooseTables(Values &plans)
+{
+    for (const Value &plan : plans) {
+        const Value &tables = plan["positions"];
+        if (!tables.isSequence())
+            continue;
+        const Values kept = ids::withIds(tables.items(), ids::TablesOnPlan, QORProtocol::GraphicalTables);
+        if (kept.size() != tables.items().size())
+            plan.asRecord().set("positions", tables.isList() ? Value(List(kept)) : Value(Array(kept)));
+    }
+}
+
 } // namespace
 
 struct SynchronizationChain::Step {
     const QString *type;
     List RegisterLists::*list;
+    const ids::Fields *ids = nullptr; ///< Those of each record, which leave it out where they cannot be kept.
     void (*arrange)(Values &) = nullptr;
 };
 
@@ -58,20 +73,21 @@ using Step = SynchronizationChain::Step;
 
 constexpr Step Steps[] = {
     {&QORProtocol::Settings, &RegisterLists::settings},
-    {&QORProtocol::Users, &RegisterLists::users},
-    {&QORProtocol::Articles, &RegisterLists::articles},
-    {&QORProtocol::ArticleGroups, &RegisterLists::groups, leadWithMostUsedGroup},
-    {&QORProtocol::PaymentMethods, &RegisterLists::payments, reverse},
-    {&QORProtocol::Printers, &RegisterLists::printers, leadWithOnDevicePrinters},
+    {&QORProtocol::Users, &RegisterLists::users, &ids::Users},
+    {&QORProtocol::Articles, &RegisterLists::articles, &ids::Articles},
+    {&QORProtocol::ArticleGroups, &RegisterLists::groups, &ids::Groups, leadWithMostUsedGroup},
+    {&QORProtocol::PaymentMethods, &RegisterLists::payments, &ids::PaymentMethods, reverse},
+    {&QORProtocol::Printers, &RegisterLists::printers, nullptr, leadWithOnDevicePrinters},
     {&QORProtocol::Rainbow, &RegisterLists::rainbow},
-    {&QORProtocol::ArticleWalks, &RegisterLists::walks},
-    {&QORProtocol::Clients, &RegisterLists::clients},
-    {&QORProtocol::Places, &RegisterLists::places},
-    {&QORProtocol::GraphicalTables, &RegisterLists::graphicalTables},
-    {&QORProtocol::ArticleComments, &RegisterLists::comments},
-    {&QORProtocol::Articles2Articles, &RegisterLists::art2art},
-    {&QORProtocol::ArticlesTop, &RegisterLists::articlesTop},
-    {&QORProtocol::UserPermissions, &RegisterLists::permissions},
+    {&QORProtocol::ArticleWalks, &RegisterLists::walks, &ids::Walks},
+    {&QORProtocol::Clients, &RegisterLists::clients, &ids::Customers},
+    {&QORProtocol::Places, &RegisterLists::places, &ids::Places},
+    {&QORProtocol::GraphicalTables, &RegisterLists::graphicalTables, &ids::GraphicalTables,
+     leaveOutLooseTables},
+    {&QORProtocol::ArticleComments, &RegisterLists::comments, &ids::Comments},
+    {&QORProtocol::Articles2Articles, &RegisterLists::art2art, &ids::AddonLinks},
+    {&QORProtocol::ArticlesTop, &RegisterLists::articlesTop, &ids::Articles},
+    {&QORProtocol::UserPermissions, &RegisterLists::permissions, &ids::Permissions},
 };
 
 const Step *stepOf(const QString &type)
@@ -167,6 +183,8 @@ void SynchronizationChain::advance(const QString &type, const Value &payload)
     m_awaited = nullptr;
     m_kept.reset();
     Values records = recordsOf(payload);
+    if (step->ids)
+        records = ids::withIds(records, *step->ids, type);
     if (type == QORProtocol::Settings)
         takeSettings(records);
     if (step->arrange)

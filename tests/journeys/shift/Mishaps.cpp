@@ -31,6 +31,7 @@ constexpr Mishap overflowingSums{"overflowing sums", Fault::OverflowingSums};
 constexpr Mishap swollenText{"swollen text", Fault::SwollenText};
 /// Comes with the true reply, so the register has carried the request out.
 constexpr Mishap strayValue{"stray value before the reply", Fault::StrayValue};
+constexpr Mishap looseIds{"loose ids", Fault::LooseIds};
 /// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
 constexpr int SwellingRows = 40;
 
@@ -156,11 +157,13 @@ void Mishaps::strike(const QString &type)
                                         swollenText,
                                         swollenText,
                                         strayValue,
-                                        strayValue});
+                                        strayValue,
+                                        looseIds,
+                                        looseIds});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
     const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
-                             || mishap.fault == Fault::SwollenText;
+                             || mishap.fault == Fault::SwollenText || mishap.fault == Fault::LooseIds;
     if (spoilsAList && !isList(type))
         return;
     // Carried out without a usable reply, a request that stores something would be one that no terminal

@@ -115,6 +115,20 @@ TEST_F(Composing, OnlyGroupsWithSomethingToSellGetAButtonAndGroupZeroIsLikeAnyOt
     EXPECT_EQ(texts("article:*"), QStringList{"Postcard"});
 }
 
+TEST_F(Composing, AnArticleWhoseIdCannotBeKeptIsNotOffered)
+{
+    // Read loosely, its button would stand beside the lager's and order the lager.
+    Record porter = standin::addArticle(standIn.venue(), {demo::group::Beer, "Beer"}, Lager, "Porter", 4.5);
+    porter.set("article_id", "401.5");
+    openSingleSet();
+    tap(group(demo::group::Beer));
+
+    EXPECT_FALSE(texts("article:*").contains("Porter"));
+    EXPECT_EQ(names("article:*").count(tile(Lager)), 1);
+    tap(tile(Lager));
+    EXPECT_EQ(lineNames(), QStringList{"Lager"});
+}
+
 TEST_F(Composing, CountsAreSumsOfQuantitiesAlsoAfterADelete)
 {
     openSingleSet();

@@ -20,6 +20,7 @@ const QMap<QString, Fault> &faultsByName()
         {"error-code", Fault::ErrorCode},
         {"unreadable-prices", Fault::UnreadablePrices},
         {"overflowing-sums", Fault::OverflowingSums},
+        {"loose-ids", Fault::LooseIds},
         {"repeat", Fault::Repeat},
         {"other-type", Fault::OtherType},
         {"swollen-text", Fault::SwollenText},

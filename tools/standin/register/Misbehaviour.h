@@ -27,6 +27,10 @@ enum class Fault {
     /// terminal adds or multiplies overflows: in turn a price of 1e308, a quantity of 1e300 at a price of
     /// 1e10, and a price of 1e306, two of which cannot be counted in cents.
     OverflowingSums,
+    /// The true reply, but every fourth record of its list, from the first, has its id written loosely: its
+    /// article_id, position_id, user_id or other first id in turn as id + 0.5, "id.5", "0x" and hexadecimal,
+    /// "ide0", "9007199254740993", "9223372036854775807", 1e20, NaN, " id" and "".
+    LooseIds,
     Repeat, ///< The true reply, and the same again a moment later on the same connection.
     OtherType, ///< The reply to another request: "Users", or "Settings" for "Users".
     /// The true reply with names of a million characters: one row's own, and one text that the names of
@@ -46,8 +50,8 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums and StrayValue always carry it out; ErrorName,
-    /// ErrorCode and OtherType never do.
+    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds and StrayValue always carry it out;
+    /// ErrorName, ErrorCode and OtherType never do.
     bool carriedOut = false;
     Value data;
 };

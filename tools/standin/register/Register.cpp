@@ -40,6 +40,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::Repeat:
     case Fault::UnreadablePrices:
     case Fault::OverflowingSums:
+    case Fault::LooseIds:
     case Fault::SwollenText:
     case Fault::StrayValue:
         return true;
@@ -74,6 +75,32 @@ Record overpriced(const Record &record, int turn)
     if (record.has("quantity") && turn % 3 == 1)
         changes.set("quantity", 1e300);
     return merged(record, changes);
+}
+
+/// Its first id written in the turn's loose form of itself, which a careless reading takes for another id or
+/// for none.
+Record loosened(const Record &record, int turn)
+{
+    static const char *const keys[] = {
+        "article_id", "position_id",     "user_id",        "payment_method_id", "customer_id",
+        "place_id",   "article_walk_id", "a2a_article_id", "article_group_id",  "invoice_id",
+        "id"};
+    const auto key = std::ranges::find_if(keys, [&](const char *one) { return record.has(one); });
+    if (key == std::end(keys))
+        return record;
+    const Id id = record[*key].toId();
+    const QString digits = QString::number(id);
+    const Value forms[] = {static_cast<double>(id) + 0.5,
+                           digits + ".5",
+                           "0x" + QString::number(id, 16),
+                           digits + "e0",
+                           "9007199254740993",
+                           "9223372036854775807",
+                           1e20,
+                           numbers::NaN,
+                           ' ' + digits,
+                           ""};
+    return merged(record, {{*key, forms[turn % std::size(forms)]}});
 }
 
 /// Every fourth record of the payload, from the first, changed in its turn.
@@ -271,6 +298,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         return connection.send(replyTo(request, withEveryFourth(data, spoilt)));
     case Fault::OverflowingSums:
         return connection.send(replyTo(request, withEveryFourth(data, overpriced)));
+    case Fault::LooseIds:
+        return connection.send(replyTo(request, withEveryFourth(data, loosened)));
     case Fault::Repeat:
         connection.send(reply);
         return connection.sendAtNextFrame(reply);
