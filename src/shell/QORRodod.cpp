@@ -72,6 +72,11 @@ StartScreenState &QORRodod::startScreen()
     return m_staff->startUp.startScreen();
 }
 
+SynchronizationChain &QORRodod::synchronization()
+{
+    return m_staff->chain;
+}
+
 quint16 QORRodod::discoveryPort() const
 {
     return m_staff->startUp.discoveryPort();

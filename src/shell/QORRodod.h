@@ -19,6 +19,7 @@ namespace qor {
 
 class Screens;
 class StartScreenState;
+class SynchronizationChain;
 
 /// The one application object. It owns what the screens share, and hands their calls to the small classes
 /// behind it. On itself it raises "POSReset" and the peer group's events; the register's replies come on
@@ -42,6 +43,7 @@ public:
     /// Loads and stores the language; an empty code lets the device decide.
     void SetLanguage(const QString &code = {});
     StartScreenState &startScreen();
+    SynchronizationChain &synchronization();
     /// The port on which discovery listens; 0 before the start screen and after the first synchronisation.
     quint16 discoveryPort() const;
 

@@ -221,7 +221,7 @@ QByteArray referencedXml(quint32 length, int references)
 
 TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
 {
-    // Each text counts every time that it is used, up to 32 Mi characters.
+    // References may repeat up to 32 Mi characters of text beyond what came as bytes.
     constexpr qsizetype mebi = 1 << 20;
     const QString text(mebi, u'x');
     const Record named{{"name", QString(1000, u'n')}};
@@ -239,16 +239,16 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
          QByteArray::fromHex("09fd0501 09fd0101" + QByteArray("01").repeated(8000) + "0a0703580902"
                              + QByteArray("0a010902").repeated(8000)),
          "too many values"},
-        {"a text and 31 references to it", amf3::encode(Array(Values(32, text))), ""},
-        {"a text and 32 references to it", amf3::encode(Array(Values(33, text))), "too much text"},
+        {"a text and 32 references to it", amf3::encode(Array(Values(33, text))), ""},
+        {"a text and 33 references to it", amf3::encode(Array(Values(34, text))), "too much text"},
         {"200 references to an array of 200 references to a record",
          amf3::encode(Array(Values(200, named200))), "too much text"},
         {"a record, then 160 references to it", amf3::encode(Array(Values(160, named200))), ""},
         // Found by fuzzing: anything that walks such a value, as a log line does, would never finish.
         {"arrays that each hold a hundred references to the one before", amf3::encode(nested),
          "too many values"},
-        {"an XML text and 32 references to it", referencedXml(mebi, 32), "too much text"},
-        {"an XML text and 31 references to it", referencedXml(mebi, 31), ""},
+        {"an XML text and 33 references to it", referencedXml(mebi, 33), "too much text"},
+        {"an XML text and 32 references to it", referencedXml(mebi, 32), ""},
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(each.what);
@@ -256,6 +256,46 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
         amf3::Decoder decoder;
         EXPECT_EQ(decoder.feed(each.bytes), *each.error ? State::Malformed : State::Complete);
         EXPECT_EQ(decoder.error(), each.error);
+    }
+
+    // Text that came as bytes, as distinct names do, only the length of a reply limits.
+    Values distinct;
+    for (int i = 0; i < 40; ++i)
+        distinct.emplace_back(QString(mebi, QChar(u'a' + i)));
+    EXPECT_TRUE(amf3::decode(amf3::encode(Array(std::move(distinct)))));
+}
+
+/// A dictionary whose one key is an array A = [B], where B holds `count` references back to A, and whose
+/// value is an array of `count` references to B. The key has no place in the value, so its encoding writes
+/// B first, and the references back to A then come after A has closed.
+QByteArray keyThatHidesACycle(quint32 count)
+{
+    const auto length = [](quint32 items) {
+        const quint32 header = items << 1 | 1;
+        const char bytes[] = {char(0x80 | header >> 14), char(0x80 | (header >> 7 & 0x7f)), char(header & 0x7f)};
+        return QByteArray(bytes, sizeof(bytes));
+    };
+    return QByteArray::fromHex("110300 090301 09") + length(count) + "\x01" + QByteArray("\x09\x02").repeated(count)
+           + "\x09" + length(count) + "\x01" + QByteArray("\x09\x04").repeated(count);
+}
+
+// Found by fuzzing: a reference to a container that was still open counted as one value, and one to the same
+// container closed as all inside it, so that the same value could count once within the limit and, written
+// again, beyond it.
+TEST(Amf3, WhatItTakesItTakesAgainOnceWrittenAgain)
+{
+    for (const quint32 count : {50, 2'000}) {
+        SCOPED_TRACE(count);
+        amf3::Decoder decoder(amf3::Cycles::Keep);
+        if (decoder.feed(keyThatHidesACycle(count)) != State::Complete) {
+            EXPECT_EQ(decoder.error(), "too many values");
+            continue;
+        }
+        const Value value = decoder.take();
+        const QByteArray again = amf3::encode(value);
+        EXPECT_EQ(decoder.feed(again), State::Complete) << decoder.error().toStdString();
+        breakCycles(decoder.take());
+        breakCycles(value);
     }
 }
 

@@ -4,7 +4,10 @@
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "shell/start/StartScreenState.h"
+#include "shell/sync/SynchronizationChain.h"
 #include "standin/register/Swelling.h"
+
+#include <QRegularExpression>
 
 using namespace std::chrono_literals;
 
@@ -240,6 +243,32 @@ TEST_F(Synchronization, FailsAtAReplyWhoseTextsSwellBeyondTheLimit)
     clock.advance(1s);
     synchronise();
     EXPECT_EQ(app.articles.at(2)["article_name"].toString().size(), standin::SwollenLength);
+}
+
+// Each reply within its own limits, the lists together may still be more than the terminal can hold.
+TEST_F(Synchronization, FailsAtTheReplyThatTakesAllTheListsBeyondTheBudget)
+{
+    const auto customers = [](int count) {
+        Values records;
+        for (int i = 0; i < count; ++i)
+            records.emplace_back(Record{{"customer_id", i}, {"customer_name", QString("Customer %1").arg(i)}});
+        return List(std::move(records));
+    };
+    // The customers take less than the budget, and the lists after them take the rest.
+    app.synchronization().setBudget(800'000);
+    answer("Clients", customers(1'500));
+    announce();
+    ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
+    EXPECT_EQ(app.clients.size(), 1'500);
+    EXPECT_TRUE(log().contains(QRegularExpression("malformed reply: more than may be held, request: "
+                                                  "(Places|GraphicalTables|ArticleComments|Articles2Articles)")));
+    EXPECT_EQ(app.startScreen().failureText(), Lang::labels("register_unreadable"));
+
+    answer("Clients", customers(1'000));
+    clock.advance(1s);
+    synchronise();
+    EXPECT_EQ(app.clients.size(), 1'000);
+    EXPECT_EQ(app.art2art.size(), standIn.venue().art2art.size());
 }
 
 TEST_F(Synchronization, ALaterChainRefillsEachListOnceAndAsksForNoPin)

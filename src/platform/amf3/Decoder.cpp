@@ -6,6 +6,7 @@ namespace qor::amf3 {
 
 Decoder::Decoder(Cycles cycles)
     : m_cycles(cycles)
+    , m_budget(std::numeric_limits<qsizetype>::max())
     , m_parser(std::make_unique<Parser>(cycles))
 {
 }
@@ -44,6 +45,17 @@ QString Decoder::error() const
     return m_parser->error();
 }
 
+qsizetype Decoder::weight() const
+{
+    return m_parser->weight();
+}
+
+void Decoder::setBudget(qsizetype weight)
+{
+    m_budget = weight;
+    m_parser->setBudget(weight);
+}
+
 bool Decoder::sawCycle() const
 {
     return m_parser->sawCycle();
@@ -58,7 +70,9 @@ Value Decoder::take()
 
 void Decoder::reset()
 {
+    const qsizetype budget = m_budget;
     *this = Decoder(m_cycles);
+    setBudget(budget);
 }
 
 std::optional<Value> decode(QByteArrayView bytes, Cycles cycles)

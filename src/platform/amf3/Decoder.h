@@ -2,6 +2,8 @@
 
 #include "platform/amf3/Amf3.h"
 
+#include <limits>
+
 namespace qor::amf3 {
 
 class Parser;
@@ -26,6 +28,11 @@ public:
     qsizetype bytesBehind() const { return m_behind; }
     /// What is wrong with malformed bytes.
     QString error() const;
+    /// Roughly the bytes that the value decoded so far holds in memory: each of its values and characters,
+    /// counted every time that it is used.
+    qsizetype weight() const;
+    /// Refuses a value as malformed once its weight would pass this, here and after each reset.
+    void setBudget(qsizetype weight);
     /// Whether the value as sent contains itself, be the cycle cut or kept. Ask before taking the value.
     bool sawCycle() const;
 
@@ -36,6 +43,7 @@ public:
 
 private:
     Cycles m_cycles;
+    qsizetype m_budget;
     std::unique_ptr<Parser> m_parser;
     QByteArray m_unread; ///< The start of a token whose end has not arrived.
     qsizetype m_fed = 0;

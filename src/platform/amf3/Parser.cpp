@@ -11,9 +11,17 @@ namespace {
 constexpr size_t maxDepth = 256;
 /// Values, each counted every time that it is used, as a reference to a container counts all inside it.
 constexpr qsizetype maxValues = 8'000'000;
-/// Characters of text, each counted every time that it is used, for a text sent once may be referenced
-/// everywhere. The largest venue's customers come to 2.9 million.
-constexpr qsizetype maxText = 32 * 1024 * 1024;
+/// Characters of text that references repeat, beyond those that came as bytes: a text sent once may be
+/// referenced everywhere. What came as bytes the length of a reply bounds.
+constexpr qsizetype maxUnfoldedText = 32 * 1024 * 1024;
+// Roughly the bytes that a decoded value holds, as measured with lists of records, numbers and texts: a value
+// in its container, an item of a list (which has its own copy of the items, beside the array that they came
+// in), a container itself, a text that came as bytes, and each character of text however it came.
+constexpr qsizetype valueWeight = 32;
+constexpr qsizetype listItemWeight = 56;
+constexpr qsizetype containerWeight = 136;
+constexpr qsizetype textWeight = 54;
+constexpr qsizetype characterWeight = 2;
 constexpr qsizetype maxShapes = 1'000'000;
 constexpr qsizetype maxNameLength = 1024;
 
@@ -25,6 +33,16 @@ QString textOf(QByteArrayView utf8)
 }
 
 } // namespace
+
+Parser::Spent Parser::Spent::operator-(const Spent &other) const
+{
+    return {values - other.values, text - other.text, weight - other.weight};
+}
+
+Parser::Spent Parser::Spent::operator*(qsizetype times) const
+{
+    return {values * times, text * times, weight * times};
+}
 
 Parser::Parser(Cycles cycles)
     : m_cycles(cycles)
@@ -189,7 +207,10 @@ bool Parser::readDouble(Input &input)
 bool Parser::readText(Input &input)
 {
     String *string = nullptr;
-    return readString(input, string) && spendText(string->text.size()) && push(string->text);
+    const qsizetype stringsBefore = std::ssize(m_strings);
+    if (!readString(input, string))
+        return false;
+    return spendText(string->text.size(), std::ssize(m_strings) > stringsBefore) && push(string->text);
 }
 
 /// This enters a new string into the table, so it must be the last read of its token.
@@ -246,9 +267,10 @@ bool Parser::readReference(quint32 index)
 {
     if (index >= m_objects.size())
         return fail("bad object reference");
-    const Object &object = m_objects[index];
+    Object &object = m_objects[index];
     m_sawCycle |= object.open;
-    if (!spendText(object.text) || !spend(object.values))
+    object.earlyReferences += object.open ? 1 : 0;
+    if (!spend(object.inside))
         return false;
     return object.open && m_cycles == Cycles::Cut ? push(nullptr) : push(object.value);
 }
@@ -259,11 +281,14 @@ bool Parser::readLeaf(Input &input, Marker marker, qsizetype length)
     if (!input.readBytes(length, bytes))
         return false;
     if (marker == Marker::Date)
-        return pushReferable(Date{qFromBigEndian<double>(bytes.data())});
-    if (marker == Marker::ByteArray)
-        return pushReferable(bytes.toByteArray());
+        return pushReferable(Date{qFromBigEndian<double>(bytes.data())}, {});
+    if (marker == Marker::ByteArray) {
+        const Spent inside{0, 0, textWeight + bytes.size()};
+        return spend(inside) && pushReferable(bytes.toByteArray(), inside);
+    }
     const QString text = textOf(bytes);
-    return spendText(text.size()) && pushReferable(text, text.size());
+    const Spent before = m_spent;
+    return spendText(text.size(), true) && pushReferable(text, m_spent - before);
 }
 
 template <typename Number>
@@ -271,14 +296,15 @@ bool Parser::readNumberVector(Input &input, quint32 count)
 {
     quint8 fixedLength = 0;
     QByteArrayView bytes;
-    if (!input.readByte(fixedLength) || !input.readBytes(count * sizeof(Number), bytes) || !spend(count))
+    const Spent inside{count, 0, count * valueWeight + containerWeight};
+    if (!input.readByte(fixedLength) || !input.readBytes(count * sizeof(Number), bytes) || !spend(inside))
         return false;
 
     Values numbers;
     numbers.reserve(count);
     for (const char *next = bytes.begin(); next != bytes.end(); next += sizeof(Number))
         numbers.emplace_back(qFromBigEndian<Number>(next));
-    return pushReferable(Array(std::move(numbers)));
+    return pushReferable(Array(std::move(numbers)), inside);
 }
 
 bool Parser::readObjectVector(Input &input, quint32 count)
@@ -327,11 +353,10 @@ bool Parser::open(Value container, Frame frame)
         frame.shape = m_shapes.empty();
     frame.object = m_objects.size();
     frame.firstValue = m_values.size();
-    frame.textBefore = m_text;
-    frame.spentBefore = m_spent;
+    frame.before = m_spent;
     m_frames.push_back(frame);
     m_objects.push_back({std::move(container), true});
-    return true;
+    return spend({0, 0, containerWeight});
 }
 
 bool Parser::close()
@@ -340,9 +365,10 @@ bool Parser::close()
     m_frames.pop_back();
     Object &object = m_objects[frame.object];
     object.open = false;
-    object.text = m_text - frame.textBefore;
-    object.values = m_spent - frame.spentBefore;
-    return fill(object.value, frame) && push(object.value);
+    object.inside = m_spent - frame.before;
+    // A reference made while the container was open spends all that it holds too, as one made later does,
+    // so that a value counts the same however it is written.
+    return spend(object.inside * object.earlyReferences) && fill(object.value, frame) && push(object.value);
 }
 
 bool Parser::fill(const Value &container, const Frame &frame)
@@ -373,7 +399,8 @@ bool Parser::fillList(List list, const Value &wrapped)
     if (!wrapped.isSequence())
         return fail("an externalizable object wraps no array");
     // Many lists may wrap one large array by reference, and each gets its own items.
-    if (!spend(std::ssize(wrapped.items())))
+    const qsizetype items = std::ssize(wrapped.items());
+    if (!spend({items, 0, items * listItemWeight}))
         return false;
     list.assign(wrapped.items());
     return true;
@@ -402,25 +429,33 @@ Values Parser::takeValues(size_t first)
 bool Parser::push(Value value)
 {
     m_values.push_back(std::move(value));
-    return spend(1);
+    return spend({1, 0, valueWeight});
 }
 
-bool Parser::pushReferable(Value value, qsizetype text)
+bool Parser::pushReferable(Value value, const Spent &inside)
 {
-    m_objects.push_back({value, false, text});
+    m_objects.push_back({value, false, inside});
     return push(std::move(value));
 }
 
-bool Parser::spend(qsizetype values)
+/// A text that came as bytes, rather than by a reference, also holds its own copy.
+bool Parser::spendText(qsizetype characters, bool carried)
 {
-    m_spent += values;
-    return m_spent <= maxValues || fail("too many values");
+    if (carried)
+        m_carried += characters;
+    return spend({0, characters, characters * characterWeight + (carried && characters > 0 ? textWeight : 0)});
 }
 
-bool Parser::spendText(qsizetype characters)
+bool Parser::spend(const Spent &spent)
 {
-    m_text += characters;
-    return m_text <= maxText || fail("too much text");
+    m_spent.values += spent.values;
+    m_spent.text += spent.text;
+    m_spent.weight += spent.weight;
+    if (m_spent.values > maxValues)
+        return fail("too many values");
+    if (m_spent.text - m_carried > maxUnfoldedText)
+        return fail("too much text");
+    return m_spent.weight <= m_budget || fail("more than may be held");
 }
 
 bool Parser::fail(const char *error)

@@ -5,6 +5,8 @@
 #include "platform/amf3/Shapes.h"
 #include "platform/amf3/Wire.h"
 
+#include <limits>
+
 namespace qor::amf3 {
 
 /// The decoder's state machine. It goes one token at a time (a plain value, a name, the head of a container)
@@ -22,11 +24,23 @@ public:
     Decoder::State state() const { return m_state; }
     const char *error() const { return m_error; }
     bool sawCycle() const { return m_sawCycle; }
+    qsizetype weight() const { return m_spent.weight; }
+    void setBudget(qsizetype weight) { m_budget = weight; }
 
 private:
     enum class Container { Object, Array, List, Dictionary };
     enum class Expect { SealedName, CountedValue, MemberName, MemberValue };
 
+    /// Values and characters of text, each counted every time that it is used, and roughly the bytes that
+    /// they hold.
+    struct Spent {
+        qsizetype values = 0;
+        qsizetype text = 0;
+        qsizetype weight = 0;
+
+        Spent operator-(const Spent &other) const;
+        Spent operator*(qsizetype times) const;
+    };
     /// A container whose contents are being read. They wait in m_values until it closes.
     struct Frame {
         Container container;
@@ -36,8 +50,7 @@ private:
         Shapes::Shape *shape = nullptr;
         size_t object = 0;
         size_t firstValue = 0;
-        qsizetype textBefore = 0; ///< The text spent before it opened.
-        qsizetype spentBefore = 0; ///< Likewise the values.
+        Spent before; ///< What had been spent when it opened.
     };
     struct String {
         QString text;
@@ -46,8 +59,8 @@ private:
     struct Object {
         Value value;
         bool open = false;
-        qsizetype text = 0; ///< What a reference to it spends: all the text inside it, once closed.
-        qsizetype values = 0; ///< Likewise, all the values inside it.
+        Spent inside; ///< What a reference to it spends: all that it holds, once closed.
+        qsizetype earlyReferences = 0; ///< References made while it was open, which spend as it closes.
     };
     struct Traits {
         Shapes::Shape *shape;
@@ -87,17 +100,18 @@ private:
     Values takeValues(size_t first);
 
     bool push(Value value);
-    bool pushReferable(Value value, qsizetype text = 0);
-    bool spend(qsizetype values);
-    bool spendText(qsizetype characters);
+    bool pushReferable(Value value, const Spent &inside);
+    bool spendText(qsizetype characters, bool carried);
+    bool spend(const Spent &spent);
     bool fail(const char *error);
 
     Cycles m_cycles;
     Decoder::State m_state = Decoder::State::Incomplete;
     const char *m_error = "";
     bool m_sawCycle = false;
-    qsizetype m_spent = 0;
-    qsizetype m_text = 0;
+    Spent m_spent;
+    qsizetype m_carried = 0; ///< Characters of text that came as bytes, and not by a reference.
+    qsizetype m_budget = std::numeric_limits<qsizetype>::max();
 
     std::vector<Frame> m_frames;
     Values m_values;

@@ -57,6 +57,13 @@ void QORClient::RetrySendToServer()
         Connect();
 }
 
+void QORClient::setBudget(qsizetype weight)
+{
+    m_budget = weight;
+    if (m_connection)
+        m_connection->reply.setBudget(weight);
+}
+
 void QORClient::CloseAndRemoveEventListeners()
 {
     m_connection.reset();
@@ -78,6 +85,7 @@ bool QORClient::storesSomething() const
 void QORClient::Connect()
 {
     m_connection = std::make_unique<Connection>();
+    m_connection->reply.setBudget(m_budget);
     m_progress = Progress::Unwritten;
     timeConnect = nowInMilliseconds();
 
@@ -131,6 +139,7 @@ void QORClient::socketData(const QByteArray &chunk)
     if (state == amf3::Decoder::State::Complete) {
         m_progress = Progress::Answered;
         const qsizetype behind = reply.bytesBehind();
+        m_replyWeight = reply.weight();
         const Value envelope = reply.take();
         // Closed before the reply is acted on, which may send the next request on this client.
         if (behind > 0)

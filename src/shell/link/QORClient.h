@@ -4,6 +4,8 @@
 #include "platform/events/Signal.h"
 #include "shell/link/QORClientMessage.h"
 
+#include <limits>
+
 namespace qor {
 
 /// Carries one request at a time to the register, each on a connection of its own, and raises what comes of
@@ -28,6 +30,12 @@ public:
     bool storesSomething() const;
     /// Whether the last request has been written to its connection; a retry starts unwritten again.
     bool isWritten() const { return m_progress != Progress::Unwritten; }
+
+    /// Refuses, as malformed, a reply that would hold more than this (see amf3::Decoder::weight()); it holds
+    /// for this request's retries too.
+    void setBudget(qsizetype weight);
+    /// What the last reply holds, by the same measure.
+    qsizetype replyWeight() const { return m_replyWeight; }
 
     /// Ends the connection as broken.
     void socketError(const QString &description);
@@ -66,6 +74,8 @@ private:
 
     bool &m_synchronizing;
     Progress m_progress = Progress::Unwritten;
+    qsizetype m_budget = std::numeric_limits<qsizetype>::max();
+    qsizetype m_replyWeight = 0;
     std::unique_ptr<Connection> m_connection;
 };
 

@@ -126,6 +126,7 @@ SynchronizationChain::SynchronizationChain(QORRodod &app, RegisterLink &link, St
     , m_link(link)
     , m_startUp(startUp)
     , m_login(login)
+    , m_held(std::size(Steps))
 {
     // Bytes of a reply have arrived: its list is about to be replaced.
     m_listening.push_back(m_link.progressed.connect([this] { letGoOfAwaitedList(); }));
@@ -150,7 +151,17 @@ void SynchronizationChain::send(const Step *step)
 {
     // Sending abandons any request in flight, which gives its list back first.
     m_link.send(*step->type);
+    m_app.POSClient->setBudget(roomFor(step));
     m_awaited = step;
+}
+
+/// What the other lists leave of the budget; the step's own list is let go as its reply arrives.
+qsizetype SynchronizationChain::roomFor(const Step *step) const
+{
+    qsizetype held = 0;
+    for (size_t i = 0; i < m_held.size(); ++i)
+        held += &Steps[i] == step ? 0 : m_held[i];
+    return std::max<qsizetype>(m_budget - held, 0);
 }
 
 void SynchronizationChain::letGoOfAwaitedList()
@@ -180,6 +191,7 @@ bool SynchronizationChain::hasStep(const QString &type)
 void SynchronizationChain::advance(const QString &type, const Value &payload)
 {
     const Step *step = stepOf(type);
+    m_held[step - Steps] = m_app.POSClient->replyWeight();
     m_awaited = nullptr;
     m_kept.reset();
     Values records = recordsOf(payload);

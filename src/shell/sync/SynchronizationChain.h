@@ -20,14 +20,23 @@ Values recordsOf(const Value &payload);
 /// request; any other request simply ends the chain. While a reply arrives, its list is held only as its
 /// encoded bytes, so that the old records and the new ones never fill memory together; a reply that never
 /// comes whole gives the list back as it was.
+///
+/// All the lists together may hold no more than a budget, by the weight of the replies that filled them
+/// (see amf3::Decoder::weight()). A reply that would pass it is refused as it arrives, as if malformed, so
+/// that many replies each within their own limits cannot add up beyond what the terminal can hold.
 class SynchronizationChain {
 public:
+    /// Far more than a venue of 100,000 articles and 500,000 customers holds.
+    static constexpr qsizetype DefaultBudget = qsizetype(560) * 1000 * 1000;
+
     SynchronizationChain(QORRodod &app, RegisterLink &link, StartUp &startUp, PinLogin &login);
 
     void start(const QString &ip);
 
     static bool hasStep(const QString &type);
     void advance(const QString &type, const Value &payload);
+
+    void setBudget(qsizetype weight) { m_budget = weight; }
 
     /// One request of the chain and the list that its reply fills.
     struct Step;
@@ -40,6 +49,7 @@ private:
     };
 
     void send(const Step *step);
+    qsizetype roomFor(const Step *step) const;
     void letGoOfAwaitedList();
     void giveBackKeptList();
     void takeSettings(const Values &records);
@@ -51,6 +61,8 @@ private:
     PinLogin &m_login;
     const Step *m_awaited = nullptr; ///< The step whose reply is due.
     std::optional<Kept> m_kept;
+    qsizetype m_budget = DefaultBudget;
+    std::vector<qsizetype> m_held; ///< The weight of the reply that filled each step's list.
     std::vector<Subscription> m_listening;
 };
 
