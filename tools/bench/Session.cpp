@@ -70,13 +70,22 @@ void measureSwollenTaps(Waiter &waiter, Record &figures)
     figures.set("slowestTap", std::ranges::max(taps.values(), {}, &Value::toNumber).toNumber());
 }
 
-void awaitRefusal(quint16 registerPort)
+/// Whether the terminal refused what the register sent, rather than taking it all.
+bool awaitRefusal(quint16 registerPort)
 {
     test::Terminal terminal{standin::Venue()};
     Configuration::current().registerPort = registerPort;
+    const QDateTime synchronised = terminal.app.LastSyncTime;
     terminal.announce();
-    if (!test::eventually([&] { return terminal.app.startScreen().failed(); }))
-        throw std::runtime_error("The terminal did not refuse the list");
+    const auto ended = [&] {
+        return terminal.app.startScreen().failed() || terminal.app.LastSyncTime != synchronised;
+    };
+    // Lists of many megabytes may take minutes on a busy machine.
+    for (int wait = 0; wait < 15 && !ended(); ++wait)
+        std::ignore = test::eventually(ended);
+    if (!ended())
+        throw std::runtime_error("The terminal neither refused nor took the lists");
+    return terminal.app.startScreen().failed();
 }
 
 } // namespace
@@ -106,7 +115,7 @@ void serveAsSession(const QStringList &arguments, const Effort &effort)
     const auto kind = static_cast<SessionKind>(arguments.value(2).toInt());
     Record figures;
     if (kind == SessionKind::Refused) {
-        awaitRefusal(port);
+        figures.set("refused", awaitRefusal(port));
         figures.set("peak", peakMemory(QCoreApplication::applicationPid()));
         std::puts(qPrintable(*json::encode(figures)));
         return;

@@ -21,7 +21,8 @@ enum class SessionKind {
     /// Against names that are swollen in the first group: slowestTap (milliseconds) over opening it, adding
     /// its articles, opening their line, searching and paying; peak (megabytes).
     Swollen,
-    /// Against a list that the terminal refuses: peak (megabytes) once the start screen tells of it.
+    /// Against lists that the terminal may refuse: refused, and peak (megabytes) once the start screen tells
+    /// of it or the synchronisation has ended.
     Refused,
 };
 

@@ -72,6 +72,64 @@ void reportSwollenTexts(ScreenSet set)
     std::fflush(stdout);
 }
 
+/// A venue ten times the large one in articles and customers: each tap is to take less than a second.
+void reportHugeVenue(ScreenSet set)
+{
+    const char *name = set == ScreenSet::Single ? "single: " : "tabbed: ";
+    const VenueSize huge{.articles = 100'000, .addonLinks = 20'000, .customers = 500'000, .tables = 200};
+    const Value figures = sessionIn(huge, set);
+    std::printf("%s100,000 articles and 500,000 customers: synchronising %.0f ms; add a line %.1f, open a full "
+                "group %.1f, the line editor %.1f, a search keystroke %.1f, its slowest %.1f ms (goal 1000); "
+                "peak memory %.0f MB, after synchronising again %.0f MB (goal 600)\n",
+                name, figures["synchronise"].toNumber(), figures["addLine"].toNumber(),
+                figures["openGroup"].toNumber(), figures["openLine"].toNumber(), figures["keystroke"].toNumber(),
+                figures["slowestKeystroke"].toNumber(), figures["peak"].toNumber(),
+                figures["peakAfterSynchronising"].toNumber());
+    std::fflush(stdout);
+}
+
+/// A list of `count` rows, each made by `row` from its number.
+List rowsOf(qsizetype count, const std::function<Value(qsizetype)> &row)
+{
+    Values rows;
+    rows.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        rows.push_back(row(i));
+    return List(std::move(rows));
+}
+
+/// Replies that are each within every limit of one reply, sent in place of lists of a small venue.
+void reportBombs()
+{
+    const List tiny = rowsOf(2'500'000, [](qsizetype i) { return Record{{"a", int(i % 64)}}; });
+    const List numbers = rowsOf(7'000'000, [](qsizetype i) { return int(i % 64); });
+    const List texts = rowsOf(3'500'000, [](qsizetype i) { return QString::number(i * 7919 + 100'000); });
+    const QStringList fiveTypes{"Users", "Articles", "ArticleGroups", "Clients", "ArticleComments"};
+    const struct {
+        const char *what;
+        List list;
+        QStringList types;
+    } bombs[] = {
+        {"five lists of 2.5 million tiny records", tiny, fiveTypes},
+        {"one list of 2.5 million tiny records", tiny, {"Clients"}},
+        {"seven million numbers in one list", numbers, {"Clients"}},
+        {"3.5 million distinct short texts in one list", texts, {"Clients"}},
+    };
+    for (const auto &bomb : bombs) {
+        standin::Register standIn(standin::generateVenue(standin::SmallVenue));
+        for (const QString &type : bomb.types) {
+            standIn.misbehave({.fault = standin::Fault::Substitute,
+                               .type = type,
+                               .times = standin::Always,
+                               .data = Record{{"payload", bomb.list}}});
+        }
+        const Value figures = runSession(standIn, ScreenSet::Tabbed, SessionKind::Refused);
+        std::printf("%-50s %s, peak memory %4.0f MB (goal 600)\n", bomb.what,
+                    figures["refused"].toBoolean() ? "refused" : "taken  ", figures["peak"].toNumber());
+        std::fflush(stdout);
+    }
+}
+
 void reportDecoding(const VenueSize &large, const Effort &effort)
 {
     const DecodingFigures figures = measureDecoding(standin::generateVenue(large), effort);
@@ -139,6 +197,11 @@ int main(int argc, char **argv)
     try {
         if (arguments.value(0) == "--waiter")
             serveAsSession(arguments.mid(1), effort);
+        else if (arguments.contains("--huge"))
+            for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
+                reportHugeVenue(set);
+        else if (arguments.contains("--bombs"))
+            reportBombs();
         else if (arguments.contains("--swollen"))
             for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
                 reportSwollenTexts(set);

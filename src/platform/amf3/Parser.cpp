@@ -16,9 +16,9 @@ constexpr qsizetype maxValues = 8'000'000;
 constexpr qsizetype maxUnfoldedText = 32 * 1024 * 1024;
 // Roughly the bytes that a decoded value holds, as measured with lists of records, numbers and texts: a value
 // in its container, an item of a list (which has its own copy of the items, beside the array that they came
-// in), a container itself, a text that came as bytes, and each character of text however it came.
+// in), a container itself, and a text that came as bytes with its characters.
 constexpr qsizetype valueWeight = 32;
-constexpr qsizetype listItemWeight = 56;
+constexpr qsizetype listItemWeight = 24;
 constexpr qsizetype containerWeight = 136;
 constexpr qsizetype textWeight = 54;
 constexpr qsizetype characterWeight = 2;
@@ -268,6 +268,8 @@ bool Parser::readReference(quint32 index)
     if (index >= m_objects.size())
         return fail("bad object reference");
     Object &object = m_objects[index];
+    if (object.lentTo >= 0)
+        object.value.asArray().items() = m_objects[std::exchange(object.lentTo, -1)].value.asList().source();
     m_sawCycle |= object.open;
     object.earlyReferences += object.open ? 1 : 0;
     if (!spend(object.inside))
@@ -380,7 +382,7 @@ bool Parser::fill(const Value &container, const Frame &frame)
     case Container::Array:
         return fillArray(container.asArray(), frame);
     case Container::List:
-        return fillList(container.asList(), takeValues(frame.firstValue).front());
+        return fillList(container.asList(), takeValues(frame.firstValue).front(), frame.object);
     default:
         return fillDictionary(container.asRecord(), takeValues(frame.firstValue));
     }
@@ -394,7 +396,7 @@ bool Parser::fillArray(Array array, const Frame &frame)
     return true;
 }
 
-bool Parser::fillList(List list, const Value &wrapped)
+bool Parser::fillList(List list, const Value &wrapped, size_t object)
 {
     if (!wrapped.isSequence())
         return fail("an externalizable object wraps no array");
@@ -402,8 +404,20 @@ bool Parser::fillList(List list, const Value &wrapped)
     const qsizetype items = std::ssize(wrapped.items());
     if (!spend({items, 0, items * listItemWeight}))
         return false;
-    list.assign(wrapped.items());
+    Object *array = object + 1 < m_objects.size() ? &m_objects[object + 1] : nullptr;
+    if (array && array->value.identity() == wrapped.identity() && wrapped.isArray() && !array->earlyReferences)
+        lend(*array, list, object);
+    else
+        list.assign(wrapped.items());
     return true;
+}
+
+/// The array that a list wraps as it is written is hardly ever referenced by itself, so its items move to the
+/// list rather than take twice the memory, and a reference to the array copies them back.
+void Parser::lend(Object &array, List list, size_t object)
+{
+    list.assign(std::move(array.value.asArray().items()));
+    array.lentTo = static_cast<qint32>(object);
 }
 
 /// A key that has no short text form gives way to the number of its entry.
@@ -423,6 +437,9 @@ Values Parser::takeValues(size_t first)
 {
     Values taken(std::move_iterator(m_values.begin() + first), std::move_iterator(m_values.end()));
     m_values.resize(first);
+    // What a long list needed is not kept for the short ones after it.
+    if (m_values.capacity() > 2 * m_values.size() + 4096)
+        m_values.shrink_to_fit();
     return taken;
 }
 
@@ -438,12 +455,12 @@ bool Parser::pushReferable(Value value, const Spent &inside)
     return push(std::move(value));
 }
 
-/// A text that came as bytes, rather than by a reference, also holds its own copy.
+/// Only a text that came as bytes holds a copy of its own; a reference shares it.
 bool Parser::spendText(qsizetype characters, bool carried)
 {
     if (carried)
         m_carried += characters;
-    return spend({0, characters, characters * characterWeight + (carried && characters > 0 ? textWeight : 0)});
+    return spend({0, characters, carried && characters > 0 ? textWeight + characters * characterWeight : 0});
 }
 
 bool Parser::spend(const Spent &spent)

@@ -60,7 +60,9 @@ private:
         Value value;
         bool open = false;
         Spent inside; ///< What a reference to it spends: all that it holds, once closed.
-        qsizetype earlyReferences = 0; ///< References made while it was open, which spend as it closes.
+        quint32 earlyReferences = 0; ///< References made while it was open, which spend as it closes.
+        /// The list that an array's items went to, to be copied back should the array itself be referenced.
+        qint32 lentTo = -1;
     };
     struct Traits {
         Shapes::Shape *shape;
@@ -95,7 +97,8 @@ private:
     bool close();
     bool fill(const Value &container, const Frame &frame);
     bool fillArray(Array array, const Frame &frame);
-    bool fillList(List list, const Value &wrapped);
+    bool fillList(List list, const Value &wrapped, size_t object);
+    void lend(Object &array, List list, size_t object);
     bool fillDictionary(Record record, const Values &pairs);
     Values takeValues(size_t first);
 

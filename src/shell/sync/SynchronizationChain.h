@@ -27,7 +27,7 @@ Values recordsOf(const Value &payload);
 class SynchronizationChain {
 public:
     /// Far more than a venue of 100,000 articles and 500,000 customers holds.
-    static constexpr qsizetype DefaultBudget = qsizetype(560) * 1000 * 1000;
+    static constexpr qsizetype DefaultBudget = qsizetype(520) * 1000 * 1000;
 
     SynchronizationChain(QORRodod &app, RegisterLink &link, StartUp &startUp, PinLogin &login);
 

@@ -32,6 +32,8 @@ constexpr Mishap swollenText{"swollen text", Fault::SwollenText};
 /// Comes with the true reply, so the register has carried the request out.
 constexpr Mishap strayValue{"stray value before the reply", Fault::StrayValue};
 constexpr Mishap looseIds{"loose ids", Fault::LooseIds};
+/// Thousands of numbers after the rows, which are taken and ignored: only a synchronisation adds them up.
+constexpr Mishap swellingList{"swelling list", Fault::SwellingList};
 /// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
 constexpr int SwellingRows = 40;
 
@@ -159,11 +161,13 @@ void Mishaps::strike(const QString &type)
                                         strayValue,
                                         strayValue,
                                         looseIds,
-                                        looseIds});
+                                        looseIds,
+                                        swellingList});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
     const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
-                             || mishap.fault == Fault::SwollenText || mishap.fault == Fault::LooseIds;
+                             || mishap.fault == Fault::SwollenText || mishap.fault == Fault::LooseIds
+                             || mishap.fault == Fault::SwellingList;
     if (spoilsAList && !isList(type))
         return;
     // Carried out without a usable reply, a request that stores something would be one that no terminal

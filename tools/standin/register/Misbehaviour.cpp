@@ -25,6 +25,7 @@ const QMap<QString, Fault> &faultsByName()
         {"other-type", Fault::OtherType},
         {"swollen-text", Fault::SwollenText},
         {"stray-value", Fault::StrayValue},
+        {"swelling-list", Fault::SwellingList},
     };
     return faults;
 }

@@ -39,6 +39,9 @@ enum class Fault {
     /// Carries the request out and writes, in one piece, a bare value that is no envelope and then the true
     /// reply. The value is the integer 0, null or the empty text for a `code` of 0, 1 or 2 (and so on).
     StrayValue,
+    /// The true reply, its list followed by `code` thousand numbers: within every limit of one reply, but
+    /// enough in a few replies to take a synchronisation past its budget (see swelling()).
+    SwellingList,
 };
 
 inline constexpr int Always = -1;

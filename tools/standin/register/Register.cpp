@@ -43,6 +43,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::LooseIds:
     case Fault::SwollenText:
     case Fault::StrayValue:
+    case Fault::SwellingList:
         return true;
     default:
         return misbehaviour.carriedOut;
@@ -311,6 +312,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         return connection.send(replyTo(request, swollen(data, misbehaviour.code)));
     case Fault::StrayValue:
         return connection.send(amf3::encode(strayValue(misbehaviour.code)) + reply);
+    case Fault::SwellingList:
+        return connection.send(replyTo(request, swelling(data, misbehaviour.code * qsizetype(1000))));
     }
 }
 

@@ -40,4 +40,17 @@ Value swollen(const Value &data, int sharing, qsizetype length)
     return merged(data.asRecord(), Record{{"payload", List(std::move(rows))}});
 }
 
+Value swelling(const Value &data, qsizetype numbers)
+{
+    const Value &payload = data["payload"];
+    if (!payload.isList())
+        return data;
+
+    Values rows = payload.items();
+    rows.reserve(rows.size() + numbers);
+    for (qsizetype i = 0; i < numbers; ++i)
+        rows.emplace_back(i);
+    return merged(data.asRecord(), Record{{"payload", List(std::move(rows))}});
+}
+
 } // namespace qor::standin
