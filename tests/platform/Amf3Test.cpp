@@ -272,11 +272,13 @@ QByteArray keyThatHidesACycle(quint32 count)
 {
     const auto length = [](quint32 items) {
         const quint32 header = items << 1 | 1;
-        const char bytes[] = {char(0x80 | header >> 14), char(0x80 | (header >> 7 & 0x7f)), char(header & 0x7f)};
+        const char bytes[] = {char(0x80 | header >> 14), char(0x80 | (header >> 7 & 0x7f)),
+                              char(header & 0x7f)};
         return QByteArray(bytes, sizeof(bytes));
     };
-    return QByteArray::fromHex("110300 090301 09") + length(count) + "\x01" + QByteArray("\x09\x02").repeated(count)
-           + "\x09" + length(count) + "\x01" + QByteArray("\x09\x04").repeated(count);
+    return QByteArray::fromHex("110300 090301 09") + length(count) + "\x01"
+           + QByteArray("\x09\x02").repeated(count) + "\x09" + length(count) + "\x01"
+           + QByteArray("\x09\x04").repeated(count);
 }
 
 // Found by fuzzing: a reference to a container that was still open counted as one value, and one to the same

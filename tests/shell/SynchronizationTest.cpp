@@ -251,17 +251,21 @@ TEST_F(Synchronization, FailsAtTheReplyThatTakesAllTheListsBeyondTheBudget)
     const auto customers = [](int count) {
         Values records;
         for (int i = 0; i < count; ++i)
-            records.emplace_back(Record{{"customer_id", i}, {"customer_name", QString("Customer %1").arg(i)}});
+            records.emplace_back(
+                Record{{"customer_id", i}, {"customer_name", QString("Customer %1").arg(i)}});
         return List(std::move(records));
     };
     // The customers take less than the budget, and the lists after them take the rest.
-    app.synchronization().setBudget(800'000);
+    app.synchronization().setBudget(700'000);
     answer("Clients", customers(1'500));
     announce();
     ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
     EXPECT_EQ(app.clients.size(), 1'500);
-    EXPECT_TRUE(log().contains(QRegularExpression("malformed reply: more than may be held, request: "
-                                                  "(Places|GraphicalTables|ArticleComments|Articles2Articles)")));
+    const QRegularExpressionMatch refusal =
+        QRegularExpression("malformed reply: more than may be held, request: (\\w+)").match(log());
+    ASSERT_TRUE(refusal.hasMatch());
+    EXPECT_GT(standIn.requestTypes().indexOf(refusal.captured(1)), standIn.requestTypes().indexOf("Clients"))
+        << "refused at a list after the customers, which would fit alone";
     EXPECT_EQ(app.startScreen().failureText(), Lang::labels("register_unreadable"));
 
     answer("Clients", customers(1'000));

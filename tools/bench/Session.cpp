@@ -1,8 +1,10 @@
 #include "bench/Session.h"
 
 #include "bench/Waiter.h"
+#include "model/QORProtocol.h"
 #include "platform/config/Configuration.h"
 #include "platform/value/Json.h"
+#include "services/bus/StaticEventDispatcher.h"
 #include "shell/start/StartScreenState.h"
 #include "standin/register/Register.h"
 #include "support/Waiting.h"
@@ -75,11 +77,11 @@ bool awaitRefusal(quint16 registerPort)
 {
     test::Terminal terminal{standin::Venue()};
     Configuration::current().registerPort = registerPort;
-    const QDateTime synchronised = terminal.app.LastSyncTime;
+    bool complete = false;
+    const Subscription completion = StaticEventDispatcher::on(QORProtocol::SYNCHRONIZATION_COMPLETE,
+                                                              [&](const StaticEvent &) { complete = true; });
     terminal.announce();
-    const auto ended = [&] {
-        return terminal.app.startScreen().failed() || terminal.app.LastSyncTime != synchronised;
-    };
+    const auto ended = [&] { return complete || terminal.app.startScreen().failed(); };
     // Lists of many megabytes may take minutes on a busy machine.
     for (int wait = 0; wait < 15 && !ended(); ++wait)
         std::ignore = test::eventually(ended);

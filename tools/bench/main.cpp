@@ -78,13 +78,14 @@ void reportHugeVenue(ScreenSet set)
     const char *name = set == ScreenSet::Single ? "single: " : "tabbed: ";
     const VenueSize huge{.articles = 100'000, .addonLinks = 20'000, .customers = 500'000, .tables = 200};
     const Value figures = sessionIn(huge, set);
-    std::printf("%s100,000 articles and 500,000 customers: synchronising %.0f ms; add a line %.1f, open a full "
-                "group %.1f, the line editor %.1f, a search keystroke %.1f, its slowest %.1f ms (goal 1000); "
-                "peak memory %.0f MB, after synchronising again %.0f MB (goal 600)\n",
-                name, figures["synchronise"].toNumber(), figures["addLine"].toNumber(),
-                figures["openGroup"].toNumber(), figures["openLine"].toNumber(), figures["keystroke"].toNumber(),
-                figures["slowestKeystroke"].toNumber(), figures["peak"].toNumber(),
-                figures["peakAfterSynchronising"].toNumber());
+    std::printf(
+        "%s100,000 articles and 500,000 customers: synchronising %.0f ms; add a line %.1f, open a full "
+        "group %.1f, the line editor %.1f, a search keystroke %.1f, its slowest %.1f ms (goal 1000); "
+        "peak memory %.0f MB, after synchronising again %.0f MB (goal 600)\n",
+        name, figures["synchronise"].toNumber(), figures["addLine"].toNumber(),
+        figures["openGroup"].toNumber(), figures["openLine"].toNumber(), figures["keystroke"].toNumber(),
+        figures["slowestKeystroke"].toNumber(), figures["peak"].toNumber(),
+        figures["peakAfterSynchronising"].toNumber());
     std::fflush(stdout);
 }
 

@@ -44,6 +44,23 @@ Parser::Spent Parser::Spent::operator*(qsizetype times) const
     return {values * times, text * times, weight * times};
 }
 
+Parser::Object::Object(Value value, bool open, const Spent &inside)
+    : value(std::move(value))
+    , weight(inside.weight)
+    , values(static_cast<qint32>(inside.values))
+    , text(static_cast<qint32>(inside.text))
+    , open(open)
+{
+}
+
+void Parser::Object::close(const Spent &inside)
+{
+    open = false;
+    weight = inside.weight;
+    values = static_cast<qint32>(inside.values);
+    text = static_cast<qint32>(inside.text);
+}
+
 Parser::Parser(Cycles cycles)
     : m_cycles(cycles)
 {
@@ -272,7 +289,7 @@ bool Parser::readReference(quint32 index)
         object.value.asArray().items() = m_objects[std::exchange(object.lentTo, -1)].value.asList().source();
     m_sawCycle |= object.open;
     object.earlyReferences += object.open ? 1 : 0;
-    if (!spend(object.inside))
+    if (!spend(object.inside()))
         return false;
     return object.open && m_cycles == Cycles::Cut ? push(nullptr) : push(object.value);
 }
@@ -357,7 +374,7 @@ bool Parser::open(Value container, Frame frame)
     frame.firstValue = m_values.size();
     frame.before = m_spent;
     m_frames.push_back(frame);
-    m_objects.push_back({std::move(container), true});
+    m_objects.emplace_back(std::move(container), true, Spent());
     return spend({0, 0, containerWeight});
 }
 
@@ -366,11 +383,10 @@ bool Parser::close()
     const Frame frame = m_frames.back();
     m_frames.pop_back();
     Object &object = m_objects[frame.object];
-    object.open = false;
-    object.inside = m_spent - frame.before;
+    object.close(m_spent - frame.before);
     // A reference made while the container was open spends all that it holds too, as one made later does,
     // so that a value counts the same however it is written.
-    return spend(object.inside * object.earlyReferences) && fill(object.value, frame) && push(object.value);
+    return spend(object.inside() * object.earlyReferences) && fill(object.value, frame) && push(object.value);
 }
 
 bool Parser::fill(const Value &container, const Frame &frame)
@@ -405,7 +421,8 @@ bool Parser::fillList(List list, const Value &wrapped, size_t object)
     if (!spend({items, 0, items * listItemWeight}))
         return false;
     Object *array = object + 1 < m_objects.size() ? &m_objects[object + 1] : nullptr;
-    if (array && array->value.identity() == wrapped.identity() && wrapped.isArray() && !array->earlyReferences)
+    if (array && array->value.identity() == wrapped.identity() && wrapped.isArray()
+        && !array->earlyReferences)
         lend(*array, list, object);
     else
         list.assign(wrapped.items());
@@ -451,7 +468,7 @@ bool Parser::push(Value value)
 
 bool Parser::pushReferable(Value value, const Spent &inside)
 {
-    m_objects.push_back({value, false, inside});
+    m_objects.emplace_back(value, false, inside);
     return push(std::move(value));
 }
 

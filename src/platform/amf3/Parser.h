@@ -56,11 +56,19 @@ private:
         QString text;
         qsizetype nameId = -1;
     };
+    /// One for every container of a reply, so it is kept small.
     struct Object {
+        Object(Value value, bool open, const Spent &inside);
+        Spent inside() const { return {values, text, weight}; }
+        void close(const Spent &inside);
+
         Value value;
-        bool open = false;
-        Spent inside; ///< What a reference to it spends: all that it holds, once closed.
-        quint32 earlyReferences = 0; ///< References made while it was open, which spend as it closes.
+        // What a reference to it spends: all that it holds, once closed. No more than the limits.
+        qint64 weight = 0;
+        qint32 values = 0;
+        qint32 text = 0;
+        quint32 earlyReferences : 31 = 0; ///< References made while it was open, which spend as it closes.
+        quint32 open : 1 = 0;
         /// The list that an array's items went to, to be copied back should the array itself be referenced.
         qint32 lentTo = -1;
     };
