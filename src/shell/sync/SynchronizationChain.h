@@ -26,7 +26,8 @@ Values recordsOf(const Value &payload);
 /// that many replies each within their own limits cannot add up beyond what the terminal can hold.
 class SynchronizationChain {
 public:
-    /// Far more than a venue of 100,000 articles and 500,000 customers holds.
+    /// Above the 470 million of a venue of 100,000 articles and 500,000 customers, and below what would take
+    /// the terminal past 600 MB, as the benchmark measures both.
     static constexpr qsizetype DefaultBudget = qsizetype(520) * 1000 * 1000;
 
     SynchronizationChain(QORRodod &app, RegisterLink &link, StartUp &startUp, PinLogin &login);
