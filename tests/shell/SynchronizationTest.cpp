@@ -252,7 +252,7 @@ TEST_F(Synchronization, FailsAtTheReplyThatTakesAllTheListsBeyondTheBudget)
         Values records;
         for (int i = 0; i < count; ++i)
             records.emplace_back(
-                Record{{"customer_id", i}, {"customer_name", QString("Customer %1").arg(i)}});
+                Record{{"customer_id", i + 1}, {"customer_name", QString("Customer %1").arg(i)}});
         return List(std::move(records));
     };
     // The customers take less than the budget, and the lists after them take the rest.
