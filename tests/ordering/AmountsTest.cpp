@@ -164,10 +164,13 @@ TEST_F(Amounts, APriceTypedInPlaceOfOneThatCannotBeReadLetsTheLineGo)
 
 TEST_F(Amounts, AQuantityThatCannotBeReadCountsAsWhatTheKitchenHas)
 {
-    // The register stored two cappuccinos and a croissant, and writes their quantities unreadably.
+    // The register stored two cappuccinos and a croissant, and writes their quantities unreadably, or so
+    // large that they have no thousandths to count in.
     for (const Value &row : standIn.venue().order(demo::order::Waiters)->rows) {
-        if (row["article_id"] == Cappuccino || row["article_id"] == Croissant)
+        if (row["article_id"] == Cappuccino)
             row.asRecord().set("quantity", "1,0");
+        if (row["article_id"] == Croissant)
+            row.asRecord().set("quantity", 1e300);
     }
     writeArticle(FishAndChips, "qty", "1,5");
     ready();
@@ -184,6 +187,9 @@ TEST_F(Amounts, AQuantityThatCannotBeReadCountsAsWhatTheKitchenHas)
     LineEdit edit(app, cappuccino, Editor::Popup);
     edit.addComment("<5 min");
     edit.apply({.qty = 3});
+    LineEdit(app, lineOf(Croissant), Editor::Popup).apply({});
+    EXPECT_EQ(pending(), "-2 Cappuccino; 3 Cappuccino [<5 min]")
+        << "an edit that leaves such a quantity alone";
     ASSERT_TRUE(deleteLine(app, lineOf(Croissant)));
     LineEdit(app, add(FishAndChips), Editor::Screen).apply({.qty = 2}); // new, so the kitchen has none
     EXPECT_EQ(pending(), "-2 Cappuccino; 3 Cappuccino [<5 min]; -1 Croissant; 2 Fish & chips");
@@ -276,7 +282,7 @@ TEST_F(Amounts, EverySumIsWrittenAsItIsShownToTheCent)
 
 TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
 {
-    writeArticle(Cheesecake, "price", 1e306); // one fits in cents, two do not
+    writeArticle(Cheesecake, "price", 6e13); // one can be counted in cents, two cannot
     writeArticle(Croissant, "price", 1e308);
     writeArticle(Cappuccino, "price", 1e10);
     ready();
@@ -287,7 +293,7 @@ TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
     } cases[] = {
         {[&] { add(Cheesecake), add(Cheesecake); }, "Cheesecake"},
         {[&] { add(Croissant), add(Croissant); }, "Croissant"},
-        {[&] { add(Cappuccino)->qty = 1e300; }, "Cappuccino"},
+        {[&] { add(Cappuccino)->qty = 1e10; }, "Cappuccino"},
     };
     for (const auto &[order, named] : cases) {
         SCOPED_TRACE(named);

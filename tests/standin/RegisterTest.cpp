@@ -140,7 +140,7 @@ TEST_F(RegisterTest, PricesEveryFourthRecordSoThatItsSumsOverflow)
     for (const int index : {0, 1, 4, 8})
         prices << articles[index]["price_bruto"].toNumber();
     EXPECT_EQ(prices, QList<double>({1e308, standIn.venue().articles.items()[1]["price_bruto"].toNumber(),
-                                     1e10, 1e306}));
+                                     1e10, 6e13}));
 }
 
 TEST_F(RegisterTest, SwellsTheFirstNamesAndSendsTheSharedOneOnce)

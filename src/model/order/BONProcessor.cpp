@@ -99,9 +99,16 @@ void changeComment(Entries &entries, Article &line, const Change &change, const 
 
 } // namespace
 
+bool hasCountableQuantity(const Article &line)
+{
+    // Beyond this, a quantity has no thousandths left to count in: 1e300 plus one is still 1e300.
+    constexpr double WholeThousandths = 0x1p53;
+    return std::isfinite(line.qty) && std::abs(line.qty) * std::pow(10, QuantityDecimals) < WholeThousandths;
+}
+
 double countedQuantity(const Article &line)
 {
-    if (std::isfinite(line.qty))
+    if (hasCountableQuantity(line))
         return line.qty;
     return isTicketed(line) ? line.quantity_opened : 0;
 }

@@ -36,9 +36,14 @@ public:
     static Record noModifier();
 };
 
-/// The quantity by which the list counts a line: its qty. One that the register wrote unreadably counts as
-/// what the kitchen holds of it: the quantity that the register stored, for a line that is on a ticket, so
-/// that a removal still cancels it there; nothing, for a line that the kitchen has not seen.
+/// Whether the line's qty can be counted with, to the thousandth at which the list counts: one that the
+/// register wrote unreadably, or so large that it has no thousandths, cannot.
+bool hasCountableQuantity(const Article &line);
+
+/// The quantity by which the list counts a line: its qty. One that cannot be counted with, as the register
+/// wrote it unreadably, counts as what the kitchen holds of it: the quantity that the register stored, for a
+/// line that is on a ticket, so that a removal still cancels it there; nothing, for a line that the kitchen
+/// has not seen.
 double countedQuantity(const Article &line);
 
 /// Appends the add-on, or removes the last one with its article_id, if there is one.

@@ -32,7 +32,9 @@ double FixDcm(double value, int digits)
 bool fitsInCents(double amount)
 {
     constexpr double CentsInOne = 100;
-    return std::isfinite(amount * CentsInOne);
+    // Beyond this, not every number of cents can be held, so an amount could not be written to the cent.
+    constexpr double ExactCents = 0x1p53;
+    return std::abs(amount * CentsInOne) < ExactCents;
 }
 
 } // namespace qor::PriceIng

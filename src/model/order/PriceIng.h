@@ -17,7 +17,8 @@ double POSRabatTotal(double discount, double amount);
 /// counted in such parts has no decimals to lose, and stays as it is.
 double FixDcm(double value, int digits = 2);
 
-/// Whether the amount is finite and stays so when counted in cents, as totals and card amounts are written.
+/// Whether the amount can be counted in whole cents, as totals and card amounts are written: it is finite,
+/// and below 2^53 cents (some 90 thousand billion).
 bool fitsInCents(double amount);
 
 } // namespace qor::PriceIng

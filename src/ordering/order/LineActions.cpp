@@ -1,6 +1,7 @@
 #include "ordering/order/LineActions.h"
 
 #include "model/order/ArticleType.h"
+#include "model/order/BONProcessor.h"
 #include "model/order/PriceIng.h"
 #include "model/state/UserFlags.h"
 #include "ordering/catalogue/Catalogue.h"
@@ -46,7 +47,7 @@ void stepLine(QORRodod &app, const Line &line, double delta)
 /// show.
 bool mayStep(const Article &line)
 {
-    return std::isfinite(line.qty);
+    return hasCountableQuantity(line);
 }
 
 Line findEqualLine(const Lines &lines, const Article &fresh)

@@ -118,7 +118,9 @@ void LineEdit::apply(const LineChanges &changes)
             setModifier(*changes.modifier);
         if (changes.course)
             setCourse(*changes.course);
-        if (const double qty = changes.qty.value_or(m_line->qty); qty > 0)
+        // Left alone, a quantity that cannot be counted with is not entered as if it had been typed.
+        const double kept = hasCountableQuantity(*m_line) ? m_line->qty : numbers::NaN;
+        if (const double qty = changes.qty.value_or(kept); qty > 0)
             setQuantity(qty);
         setAmounts(*m_line, changes);
         rebuildMarkup();

@@ -1,5 +1,6 @@
 #include "ordering/order/SplitBill.h"
 
+#include "model/order/BONProcessor.h"
 #include "model/state/UserFlags.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Totals.h"
@@ -20,7 +21,7 @@ bool costsTheSame(const Article &a, const Article &b)
 /// read, and be paid.
 bool moves(const Article &row)
 {
-    return std::isfinite(row.qty);
+    return hasCountableQuantity(row);
 }
 
 void setQuantity(Article &row, double qty)

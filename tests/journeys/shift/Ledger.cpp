@@ -143,11 +143,12 @@ Ledger::Tally Ledger::toldOrPending() const
     return tally;
 }
 
-/// A line whose quantity the register wrote unreadably stands for what the register stored for it.
+/// A line whose quantity the register wrote unreadably, or too large to be counted in thousandths, stands for
+/// what the register stored for it.
 Value Ledger::quantityOf(const Value &line) const
 {
     const Value &qty = line["qty"];
-    if (std::isfinite(qty.toNumber()))
+    if (std::isfinite(qty.toNumber()) && std::abs(qty.toNumber()) * PartsOfAPiece < 0x1p53)
         return qty;
     for (const standin::StoredOrder &order : m_till.orders()) {
         for (const Value &row : order.rows) {

@@ -37,8 +37,13 @@ TEST(Prices, RoundingToTheCentNeverTurnsAFiniteAmountInfinite)
         EXPECT_EQ(FixDcm(amount), amount);
 
     const std::pair<double, bool> fits[] = {
-        {1e306, true},    {-1.5e306, true},      {2e306, false},
-        {largest, false}, {numbers::NaN, false}, {std::numeric_limits<double>::infinity(), false},
+        {9e13, true},
+        {-9e13, true},
+        {1e14, false},
+        {2e306, false},
+        {largest, false},
+        {numbers::NaN, false},
+        {std::numeric_limits<double>::infinity(), false},
     };
     for (const auto &[amount, expected] : fits)
         EXPECT_EQ(fitsInCents(amount), expected) << amount;

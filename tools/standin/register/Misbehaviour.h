@@ -25,7 +25,7 @@ enum class Fault {
     UnreadablePrices,
     /// The true reply, but every fourth record of its list, from the first, is priced so that what the
     /// terminal adds or multiplies overflows: in turn a price of 1e308, a quantity of 1e300 at a price of
-    /// 1e10, and a price of 1e306, two of which cannot be counted in cents.
+    /// 1e10, and a price of 6e13, two of which are more cents than a number holds exactly.
     OverflowingSums,
     /// The true reply, but every fourth record of its list, from the first, has its id written loosely: its
     /// article_id, position_id, user_id or other first id in turn as id + 0.5, "id.5", "0x" and hexadecimal,

@@ -64,10 +64,10 @@ Record spoilt(const Record &record, int turn)
     return merged(record, changes);
 }
 
-/// Its prices in turn 1e308, 1e10 with a quantity of 1e300, and 1e306.
+/// Its prices in turn 1e308, 1e10 with a quantity of 1e300, and 6e13.
 Record overpriced(const Record &record, int turn)
 {
-    static const double prices[] = {1e308, 1e10, 1e306};
+    static const double prices[] = {1e308, 1e10, 6e13};
     Record changes;
     for (const char *key : {"price", "price_bruto", "price_f"}) {
         if (record.has(key))
