@@ -52,12 +52,18 @@ TEST_F(FinishedOrderTest, OnlyWhatIsForThisDeviceAndWaiterIsTaken)
         kitchen.announce(Record{{"app_uid", terminal}}),
         kitchen.announce(nullptr),
     };
+    // Read loosely, each of these would name the waiter.
+    const QString digits = QString::number(waiter);
+    QStringList loose;
+    for (const QString &id :
+         {digits + ".0", "0x" + QString::number(waiter, 16), digits + "e0", ' ' + digits, '0' + digits})
+        loose.append(kitchen.announce(Record{{"app_uid", terminal}, {"user_id", id}}));
     const QStringList mine{
         kitchen.announce(Record{{"app_uid", terminal}, {"user_id", QString::number(waiter)}}),
         kitchen.announce(Record{{"app_uid", terminal}, {"user_id", waiter}}),
     };
     logInAsWaiter();
-    ASSERT_TRUE(eventually([&] { return kitchen.unacknowledged() == foreign; }));
+    ASSERT_TRUE(eventually([&] { return kitchen.unacknowledged() == foreign + loose; }));
     EXPECT_EQ(announced, mine);
 
     const Record envelope = app.Messages.at(0).asRecord();

@@ -9,12 +9,18 @@
 namespace qor::MulticastProvider {
 namespace {
 
+/// The waiter's id as a number or as its plain digits: read loosely, "0x2" or "2.0" would name waiter 2.
+bool namesCurrentUser(const Value &user_id)
+{
+    const std::optional<Id> id = user_id.exactId();
+    return id && id == AppVars::CurrentUser["user_id"].exactId();
+}
+
 bool isMyFinishedOrder(const Record &envelope)
 {
     const Value &payload = envelope["payload"];
     return envelope["message"] == Value(GroupMessages::OrderFinished) && payload.isRecord()
-           && looseEquals(payload["app_uid"], AppVars::IUID)
-           && looseEquals(payload["user_id"], AppVars::CurrentUser["user_id"]);
+           && looseEquals(payload["app_uid"], AppVars::IUID) && namesCurrentUser(payload["user_id"]);
 }
 
 } // namespace
