@@ -332,6 +332,8 @@ TEST_F(Amounts, ARequestWhoseSenderDidNotLookIsStoppedOnItsWayToTheRegister)
     add(Croissant);
     add(Croissant);
     const List kitchen{Record{{"article_name", "Espresso"}, {"qty", numbers::NaN}}};
+    const Array tagged{1}; // an array of the register's, which carries a member beside its item
+    tagged.members().set("price_f", numbers::NaN);
     const struct {
         Request request;
         const char *named;
@@ -341,7 +343,8 @@ TEST_F(Amounts, ARequestWhoseSenderDidNotLookIsStoppedOnItsWayToTheRegister)
           invoiceRequest(app, app.OrderArticles, splitOffAmount(app.OrderArticles), demo::payment::Cash)},
          "Croissant"},
         {{QORProtocol::CancelPosition, Record{{"invoice_id", 5}, {"articles_changed", kitchen}}}, "Espresso"},
-        {{QORProtocol::PositionArticles, Record{{"name", "Table 4"}, {"price", "Infinity"}}}, "Table 4"},
+        {{QORProtocol::PositionArticles, Record{{"name", "Table 4"}, {"price", "-inf"}}}, "Table 4"},
+        {{QORProtocol::PositionArticles, Record{{"name", "Table 5"}, {"tags", tagged}}}, "Table 5"},
         {{QORProtocol::SavePosition, Record{{"position", Record{{"customer_id", -Infinity}}}}},
          "position.customer_id"},
     };
@@ -358,6 +361,7 @@ TEST_F(Amounts, ARequestWhoseSenderDidNotLookIsStoppedOnItsWayToTheRegister)
     EXPECT_EQ(standIn.requestTypes().filter("Position").size(), 0);
     EXPECT_TRUE(log().contains("ERROR: CancelPosition is not sent, it holds a number that is not finite at "
                                "articles_changed.0.qty"));
+    EXPECT_EQ(unreadableAmountIn(readableCopy(Record{{"tags", tagged}})), "");
 }
 
 TEST_F(Amounts, TheDiscountWrittenIsTheOneThePriceWasComputedWith)

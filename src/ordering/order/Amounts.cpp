@@ -120,20 +120,28 @@ QString pathIn(const Value &data, const QString &path)
         if (QString found = pathIn(item, pathAt(path, QString::number(index++))); !found.isEmpty())
             return found;
     }
-    return {};
+    // An array of the register's may carry named members beside its items, and they are written back too.
+    return data.isArray() ? pathInFields(data.asArray().members(), path) : QString();
+}
+
+void zeroUnreadable(const Value &data);
+
+void zeroUnreadableFields(Record record)
+{
+    for (const QString &key : record.keys()) {
+        if (isUnwritable(key, record[key]))
+            record.set(key, 0);
+        else
+            zeroUnreadable(record[key]);
+    }
 }
 
 void zeroUnreadable(const Value &data)
 {
-    if (data.isRecord()) {
-        Record record = data.asRecord();
-        for (const QString &key : record.keys()) {
-            if (isUnwritable(key, record[key]))
-                record.set(key, 0);
-            else
-                zeroUnreadable(record[key]);
-        }
-    }
+    if (data.isRecord())
+        zeroUnreadableFields(data.asRecord());
+    if (data.isArray())
+        zeroUnreadableFields(data.asArray().members());
     for (const Value &item : allItems(data))
         zeroUnreadable(item);
 }
@@ -161,8 +169,11 @@ const Value &stepInto(const Value &data, const QString &step)
 {
     if (data.isRecord())
         return data[step];
+    bool isIndex = false;
     const Values &items = allItems(data);
-    const qsizetype index = step.toLongLong();
+    const qsizetype index = step.toLongLong(&isIndex);
+    if (!isIndex)
+        return data.isArray() ? data.asArray().members()[step] : Value::absent();
     return index >= 0 && index < qsizetype(items.size()) ? items[index] : Value::absent();
 }
 
