@@ -149,8 +149,10 @@ TEST_F(Invoicing, TheWaiterIsToldWhenAnInvoicedOrderWasNotPrintedOrCharged)
     choose(PAXA920);
     EXPECT_EQ(pay(Record{})["invoice_error"].toInt(), 0);
     expectNotPrinted();
-    pay(invoiced(), demo::payment::Card, "12,50 €");
-    expectNotPrinted("New table", "?");
+    for (const Value &price : {Value("12,50 €"), Value(1e306)}) { // no amount, and one of more cents than any
+        pay(invoiced(), demo::payment::Card, price);
+        expectNotPrinted("New table", "?");
+    }
     EXPECT_TRUE(device.intents.isEmpty());
 
     device.intentOutcome = Failure{"no such program"};

@@ -2,14 +2,13 @@
 
 #include "model/formats/Localization.h"
 #include "model/order/PositionName.h"
+#include "model/order/PriceIng.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "shell/invoicing/PrintIntent.h"
-
-#include <cmath>
 
 namespace qor {
 namespace {
@@ -32,7 +31,7 @@ Record asResult(const Value &payload)
 std::optional<QString> cardAmount(const Value &request)
 {
     const Value &price = request["price_f"];
-    if (price.toString().isEmpty() || !std::isfinite(price.toNumber()))
+    if (price.toString().isEmpty() || !PriceIng::fitsInCents(price.toNumber()))
         return std::nullopt;
     return Localization::PrinterPrice(price.toNumber(), 2, /*withSymbol=*/false).remove('.').remove(',');
 }
@@ -47,7 +46,7 @@ PrintJob receiptOf(const QORRodod &app, const Value &request)
         name = Lang::inputBoxes("inp_new_order");
     const double total = request["price_f"].toNumber();
     // The mark by which every screen shows an amount that cannot be read.
-    return {name, std::isfinite(total) ? Localization::PrinterPrice(total) : QStringLiteral("?")};
+    return {name, PriceIng::fitsInCents(total) ? Localization::PrinterPrice(total) : QStringLiteral("?")};
 }
 
 void printOnCardTerminal(const QORRodod &app, const QString &receipt, const QString &qr, const PrintJob &job)
