@@ -180,9 +180,11 @@ TEST_F(Amounts, AQuantityThatCannotBeReadCountsAsWhatTheKitchenHas)
                                   [](const Line &line) { return line->article_id; });
     };
     const Line cappuccino = lineOf(Cappuccino);
-    increaseLine(app, cappuccino);
-    EXPECT_FALSE(decreaseLine(app, cappuccino));
-    EXPECT_EQ(pending(), "") << "a quantity that cannot be read takes no step";
+    for (const Line &line : {cappuccino, lineOf(Croissant)}) {
+        increaseLine(app, line);
+        EXPECT_FALSE(decreaseLine(app, line));
+    }
+    EXPECT_EQ(pending(), "") << "a quantity that cannot be counted with takes no step";
 
     LineEdit edit(app, cappuccino, Editor::Popup);
     edit.addComment("<5 min");
@@ -318,8 +320,9 @@ TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
         app.OrderArticles = {lager};
     }
 
-    for (const Value &row : standIn.venue().order(demo::order::Waiters)->rows)
-        row.asRecord().set("price", 1e308);
+    Record held = standIn.venue().order(demo::order::Waiters)->rows[0].asRecord();
+    held.set("quantity", 1e300); // at 1e10, a line whose value is not finite
+    held.set("price", 1e10);
     expectRegisterOrderRefused();
     EXPECT_EQ(storingRequests(), 0);
 }

@@ -73,15 +73,19 @@ TEST_F(Splitting, ARowOfLessThanOneTakesItsWholeArticleAlong)
 TEST_F(Splitting, ARowWhoseQuantityCannotBeReadStaysWhereItIs)
 {
     // Otherwise a piece of it would go over as a copy that can be read, and be paid.
+    // So does one too large to be counted in thousandths, from which a piece would take nothing.
     setMerging(false);
-    const Lines order{row(7, 3), row(7, numbers::NaN)};
-    SplitBill bill(order);
-    bill.transferOne(*bill.lines(Side::Left)[1], Side::Left);
-    EXPECT_EQ(quantities(bill), "3 NaN |");
-    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
-    EXPECT_EQ(quantities(bill), "2 NaN | 1");
-    bill.TransferQuantity(*bill.lines(Side::Left)[0], 2, Side::Left);
-    EXPECT_EQ(quantities(bill), "NaN | 1 2");
+    for (const double unreadable : {numbers::NaN, 1e300}) {
+        const QString kept = numbers::toText(unreadable);
+        const Lines order{row(7, 3), row(7, unreadable)};
+        SplitBill bill(order);
+        bill.transferOne(*bill.lines(Side::Left)[1], Side::Left);
+        EXPECT_EQ(quantities(bill), "3 " + kept + " |");
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+        EXPECT_EQ(quantities(bill), "2 " + kept + " | 1");
+        bill.TransferQuantity(*bill.lines(Side::Left)[0], 2, Side::Left);
+        EXPECT_EQ(quantities(bill), kept + " | 1 2");
+    }
 }
 
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
