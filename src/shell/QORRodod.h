@@ -24,6 +24,15 @@ class SynchronizationChain;
 /// The one application object. It owns what the screens share, and hands their calls to the small classes
 /// behind it. On itself it raises "POSReset" and the peer group's events; the register's replies come on
 /// the event bus.
+/// How a request that is due a reply ends without one that can be acted on.
+enum class RequestFailure {
+    Unreachable, ///< Nothing of it reached the register.
+    /// It reached the register, which hung up or answered with what cannot be used: a request that stores
+    /// something may or may not have been carried out.
+    Unusable,
+    Refused, ///< The register answered that it could not serve it: nothing was done.
+};
+
 class QORRodod : public EventDispatcher, public RegisterLists, public LocalNetHost {
 public:
     static inline const QString AppName = QStringLiteral("QOR Virud");
@@ -100,7 +109,7 @@ public:
     /// Raised when a request's reply has been acted on, or the request has failed.
     Signal<> requestEnded;
     /// Raised, before requestEnded, when the request due a reply will get none that can be used.
-    Signal<> requestFailed;
+    Signal<RequestFailure> requestFailed;
     /// While true, discovery datagrams are ignored.
     bool synchronizing = false;
 

@@ -96,7 +96,7 @@ protected:
         const Record position = table(demo::table::Waiters);
         Lines rows;
         const Subscription loading =
-            loadLines(app, position, [&](const auto &loaded) { rows = loaded.value_or(Lines()); });
+            loadLines(app, position, [&](const auto &loaded, auto) { rows = loaded.value_or(Lines()); });
         ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
         payPosition(app, position, rows, method(demo::payment::Cash), {}).cancel();
         EXPECT_EQ(refusal(), naming(rows[0]->article_name));

@@ -243,7 +243,7 @@ TEST_F(Requests, TheOverlayAdmitsTheConnectionErrorAndStopsItsSteps)
     EXPECT_FALSE(MessageOverlay::Busy());
 }
 
-TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatTheRegisterLeftUnanswered)
+TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatGotNoUsableReply)
 {
     struct Case {
         const char *type;
@@ -261,7 +261,9 @@ TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatTheRegisterLeftUnanswered)
         {"InvoicePosition", Fault::StrayValue, "no_answer_invoice", 0},
         {"SavePosition", Fault::StrayValue, "no_answer_save", 1},
         {"CancelPosition", Fault::StrayValue, "no_answer_cancel", 2},
-        {"SaveClient", Fault::ErrorName, "no_answer_customer"},
+        // The register's error answer says that it did nothing: the waiter may try again.
+        {"SaveClient", Fault::ErrorName, "register_refused"},
+        {"InvoicePosition", Fault::ErrorName, "register_refused"},
         {"Tables", Fault::CloseEarly, ""},
         {"Tables", Fault::StrayValue, "", 0},
     };

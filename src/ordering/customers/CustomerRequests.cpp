@@ -9,9 +9,9 @@
 namespace qor::ordering {
 namespace {
 
-/// A read of the register also ends at once, without a reply, in a reply that cannot be used.
-Subscription askWithinLimit(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler,
-                            bool reads = false)
+/// Ends at once, without a reply, in a reply that cannot be used, since the popups tell the waiter
+/// themselves.
+Subscription askWithinLimit(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler)
 {
     struct Race {
         Subscription reply;
@@ -24,7 +24,7 @@ Subscription askWithinLimit(QORRodod &app, const Request &request, std::function
             handler(reply);
         }
     };
-    race->reply = reads ? fetch(app, request, finish) : ask(app, request, finish);
+    race->reply = fetch(app, request, finish);
     race->limit = Clock::current().after(CustomerReplyLimit, [finish] { finish(std::nullopt); });
     return Subscription([race] { *race = {}; });
 }
@@ -37,6 +37,16 @@ StoredCustomer takeStored(QORRodod &app, const Value &customer, const QString &t
     if (lastCustomerWith(app, "customer_id", customer["customer_id"]).isNothing())
         app.clients.addItem(customer);
     return {.reached = true, .record = customer.asRecord()};
+}
+
+/// What a request that stores a customer came to.
+StoredCustomer storedBy(QORRodod &app, const Reply &reply, const QString &type,
+                        Value (*customerIn)(const Value &))
+{
+    if (reply)
+        return takeStored(app, customerIn(*reply), type);
+    return {.reached = reply.failure != RequestFailure::Unreachable,
+            .inDoubt = reply.failure == RequestFailure::Unusable};
 }
 
 Value insertedIn(const Value &replyData)
@@ -53,10 +63,8 @@ Value firstOf(const Value &rows)
 
 Subscription refreshCustomers(QORRodod &app, std::function<void(bool)> done)
 {
-    return askWithinLimit(
-        app, {QORProtocol::ClientsSearch},
-        [done = std::move(done)](const Reply &reply) { done(reply.has_value()); },
-        /*reads=*/true);
+    return askWithinLimit(app, {QORProtocol::ClientsSearch},
+                          [done = std::move(done)](const Reply &reply) { done(reply.has_value()); });
 }
 
 Subscription insertCustomer(QORRodod &app, const Record &customer, StoredCustomerHandler done)
@@ -65,7 +73,7 @@ Subscription insertCustomer(QORRodod &app, const Record &customer, StoredCustome
                           Request::Client::Current};
     return askWithinLimit(app, request,
                           [&app, type = request.type, done = std::move(done)](const Reply &reply) {
-                              done(reply ? takeStored(app, insertedIn(*reply), type) : StoredCustomer());
+                              done(storedBy(app, reply, type, insertedIn));
                           });
 }
 
@@ -74,7 +82,7 @@ Subscription saveCustomer(QORRodod &app, const Record &customer, StoredCustomerH
     const Request request{QORProtocol::SaveClient, customer};
     return askWithinLimit(app, request,
                           [&app, type = request.type, done = std::move(done)](const Reply &reply) {
-                              done(reply ? takeStored(app, firstOf(*reply), type) : StoredCustomer());
+                              done(storedBy(app, reply, type, firstOf));
                           });
 }
 

@@ -38,17 +38,24 @@ Subscription claim(QORRodod &app, const Request &request, const Order &order, co
     });
 }
 
+/// Under the overlay that the opening would have shown.
+void tellNotOpened(QORRodod &app)
+{
+    showWait(app);
+    MessageOverlay::showError(openingFailed);
+}
+
 Subscription openWithRows(QORRodod &app, const Record &position, const Lines &rows,
                           const std::function<void()> &opened)
 {
-    const auto fail = [] { MessageOverlay::showError(openingFailed); };
-    showWait(app);
     if (rows.empty()) {
-        fail();
+        tellNotOpened(app);
         return {};
     }
+    showWait(app);
     return claim(app, {QORProtocol::OpenPosition, openRequest(position), Request::Client::Current},
-                 Order::fromPosition(position), withSubLinesAttached(rows), opened, fail);
+                 Order::fromPosition(position), withSubLinesAttached(rows), opened,
+                 [] { MessageOverlay::showError(openingFailed); });
 }
 
 } // namespace
@@ -58,9 +65,13 @@ Subscription openPosition(QORRodod &app, const Record &position, std::function<v
     // Holds whichever of the two requests is on its way.
     const auto step = std::make_shared<Subscription>();
     *step = loadLines(app, linesRequest(position),
-                      [&app, position, opened = std::move(opened), current = step.get()](const auto &rows) {
+                      [&app, position, opened = std::move(opened),
+                       current = step.get()](const auto &rows, RequestFailure failure) {
+                          // A register that cannot be reached has been told of already, by the vibration.
                           if (rows)
                               *current = openWithRows(app, position, *rows, opened);
+                          else if (failure != RequestFailure::Unreachable)
+                              tellNotOpened(app);
                       });
     return Subscription([step] { step->cancel(); });
 }

@@ -105,7 +105,10 @@ Subscription loadLines(QORRodod &app, const Record &request, LinesHandler handle
     // unreadably.
     return fetch(app, {QORProtocol::PositionArticles, readableCopy(request)},
                  [handler = std::move(handler)](const Reply &reply) {
-                     handler(reply ? linesIn(*reply) : std::nullopt);
+                     if (!reply)
+                         return handler(std::nullopt, reply.failure);
+                     // Lines that cannot be told apart came from a register that answered unusably.
+                     handler(linesIn(*reply), RequestFailure::Unusable);
                  });
 }
 

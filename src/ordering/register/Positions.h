@@ -6,7 +6,8 @@
 
 namespace qor {
 class QORRodod;
-}
+enum class RequestFailure;
+} // namespace qor
 
 /// Reading what the register holds: its tables, the orders on them, and their lines.
 namespace qor::ordering {
@@ -21,8 +22,9 @@ enum class Overlay { Shown, None };
 Subscription loadPositions(QORRodod &app, Overlay overlay, PositionsHandler handler);
 Subscription loadTables(QORRodod &app, Overlay overlay, PositionsHandler handler);
 
-/// Lines; empty when the register could not be reached or its reply could not be used.
-using LinesHandler = std::function<void(const std::optional<Lines> &)>;
+/// Lines; empty when the register could not be reached or its reply could not be used, which the failure
+/// tells apart.
+using LinesHandler = std::function<void(const std::optional<Lines> &, RequestFailure)>;
 
 /// The rows of a stored order as lines, add-ons and modifiers among them, without an overlay.
 Subscription loadLines(QORRodod &app, const Record &request, LinesHandler handler);

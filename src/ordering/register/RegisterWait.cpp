@@ -55,8 +55,9 @@ std::shared_ptr<Wait> startWait(QORRodod &app, const QString &completion,
     const std::weak_ptr pending = wait;
     wait->answered = StaticEventDispatcher::on(
         completion, [pending](const StaticEvent &event) { finish(pending, event.Data); });
-    wait->failed = StaticEventDispatcher::on(
-        QORProtocol::CONNECTION_ERROR, [pending](const StaticEvent &) { finish(pending, std::nullopt); });
+    wait->failed = StaticEventDispatcher::on(QORProtocol::CONNECTION_ERROR, [pending](const StaticEvent &) {
+        finish(pending, Reply::none(RequestFailure::Unreachable));
+    });
     // This handler is the wait's one owner: a detached wait lives until it ends, and never outlives the app.
     wait->abandoned = app.requestAbandoned.connect([wait] { wait->stop(); });
     return wait;
@@ -90,8 +91,8 @@ Subscription awaitUsableOutcome(QORRodod &app, const QString &completion,
                                 std::function<void(const Reply &)> handler)
 {
     const auto wait = startWait(app, completion, std::move(handler));
-    wait->unusable =
-        app.requestFailed.connect([pending = std::weak_ptr(wait)] { finish(pending, std::nullopt); });
+    wait->unusable = app.requestFailed.connect(
+        [pending = std::weak_ptr(wait)](RequestFailure failure) { finish(pending, Reply::none(failure)); });
     return endingWith(wait);
 }
 

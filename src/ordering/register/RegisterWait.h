@@ -7,7 +7,8 @@
 
 namespace qor {
 class QORRodod;
-}
+enum class RequestFailure;
+} // namespace qor
 
 namespace qor::ordering {
 
@@ -19,8 +20,18 @@ struct Request {
     Client client = Client::Fresh;
 };
 
-/// The data of the completion event; empty when the register could not be reached.
-using Reply = std::optional<Value>;
+/// The data of the completion event; empty when the request got none, and then `failure` says why.
+struct Reply : std::optional<Value> {
+    using std::optional<Value>::optional;
+    static Reply none(RequestFailure why)
+    {
+        Reply reply;
+        reply.failure = why;
+        return reply;
+    }
+
+    RequestFailure failure{};
+};
 
 /// Sends a request and calls back at most once, and never with another request's reply. There is no call when
 /// the register stays silent or a later request replaces this one. Ending the subscription ends the wait.
@@ -28,9 +39,10 @@ using Reply = std::optional<Value>;
 /// there is no call.
 Subscription ask(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
 
-/// As ask, for a request that only reads: it also calls back without a reply when the link ends the request
-/// without its completion, on a reply that it could not read, that said the register could not serve it, or
-/// that answered another request. Nothing of a read is left in doubt, so the caller may simply say so.
+/// As ask, and it also calls back without a reply when the link ends the request without its completion, on
+/// a reply that it could not read, that said the register could not serve it, or that answered another
+/// request. Nothing of a read is left in doubt, so the caller may simply say so; a caller that stores
+/// something and tells the waiter itself reads the failure.
 Subscription fetch(QORRodod &app, const Request &request, std::function<void(const Reply &)> handler);
 
 /// The waiting half of ask, for what has just been sent in another way and ends in that bus event.

@@ -56,7 +56,9 @@ void RegisterLink::listenTo(QORClient &client)
     m_listening.push_back(client.on<Message>(Message::Error, [this](auto &event) { _offline(event.data); }));
     m_listening.push_back(client.aboutToSend.connect([this](const QString &type) { awaitReplyTo(type); }));
     m_listening.push_back(client.progressed.connect([this] { progressed.raise(); }));
-    m_listening.push_back(client.unanswered.connect([this, &client] { fail(client.isWritten()); }));
+    m_listening.push_back(client.unanswered.connect([this, &client] {
+        fail(client.isWritten() ? RequestFailure::Unusable : RequestFailure::Unreachable);
+    }));
 }
 
 void RegisterLink::awaitReplyTo(const QString &type)
@@ -74,11 +76,11 @@ void RegisterLink::abandonRequest()
 
 void RegisterLink::_serverData(const Value &envelope)
 {
-    // Whatever came back, the request was written: a save may have been carried out all the same.
     const Value &data = envelope["data"];
     if (!data.isRecord() || isErrorAnswer(data)) {
         m_app.synchronizing = true;
-        return fail(/*reachedRegister=*/true);
+        // The error answer says that nothing was done; any other value that is no reply leaves that open.
+        return fail(data.isRecord() ? RequestFailure::Refused : RequestFailure::Unusable);
     }
 
     const QString type = envelope["type"].toString();
@@ -96,7 +98,7 @@ void RegisterLink::answeredOtherwise(const QString &type)
     // Acted on, a list sent in answer to another request would replace the wrong list.
     AppMobileMaster::LogToFile("WARNING: function _serverData, a reply of type " + type.left(MaxQuotedType)
                                + " to " + m_awaited + " is not acted on");
-    fail(/*reachedRegister=*/true);
+    fail(RequestFailure::Unusable);
 }
 
 void RegisterLink::_offline(const Value &error)
@@ -119,15 +121,20 @@ void RegisterLink::giveUp(const Value &error)
     if (awaitsReply())
         return;
     gaveUp.raise();
-    fail();
+    fail(RequestFailure::Unreachable);
 }
 
-void RegisterLink::fail(bool reachedRegister)
+void RegisterLink::fail(RequestFailure failure)
 {
     m_lost = true;
-    if (reachedRegister && m_app.POSClient->storesSomething())
-        leftInDoubt.raise(m_app.POSClient->lastRequest["type"].toString());
-    m_app.requestFailed.raise();
+    if (m_app.POSClient->storesSomething()) {
+        const QString type = m_app.POSClient->lastRequest["type"].toString();
+        if (failure == RequestFailure::Unusable)
+            leftInDoubt.raise(type);
+        else if (failure == RequestFailure::Refused)
+            refused.raise(type);
+    }
+    m_app.requestFailed.raise(failure);
     failed.raise();
     m_app.requestEnded.raise();
 }

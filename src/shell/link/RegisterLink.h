@@ -7,6 +7,7 @@ namespace qor {
 
 class QORClient;
 class QORRodod;
+enum class RequestFailure;
 
 /// Keeps the application object's register client: replaces it, retries what fails, and knows which request
 /// is still due a reply.
@@ -32,6 +33,9 @@ public:
     /// A request of this type, which stores something, has reached the register and will get no usable
     /// reply: whether the register has acted on it is unknown. Raised just before failed.
     Signal<const QString &> leftInDoubt;
+    /// A request of this type, which stores something, has been answered by the register that it could not
+    /// serve it. Raised just before failed.
+    Signal<const QString &> refused;
 
 private:
     void listenTo(QORClient &client);
@@ -41,7 +45,7 @@ private:
     void answeredOtherwise(const QString &type);
     void _offline(const Value &error);
     void giveUp(const Value &error);
-    void fail(bool reachedRegister = false);
+    void fail(RequestFailure failure);
 
     QORRodod &m_app;
     int POSClientretry = 0;

@@ -19,6 +19,11 @@ constexpr Milliseconds FoundPause{1400};
 const QString Accepted = QStringLiteral("OK, uvažen je PIB :)");
 const QString TryAgain = QStringLiteral("Pokušaj ponovo...");
 const QString Unreachable = QStringLiteral("POS Server je nedostupan!");
+/// The register may have inserted the customer: tapped again at once, it could hold them twice.
+const QStringList InDoubt = {
+    QStringLiteral("POS Server je prekinuo vezu ili odgovorio nečim neupotrebljivim."),
+    QStringLiteral(
+        "PIB je možda unesen, a možda i nije: proveri u POS blagajni pre nego što pokušaš ponovo.")};
 
 } // namespace
 
@@ -118,6 +123,8 @@ void CustomerPopup::takeVendorCustomers(const VendorCustomers &customers)
 
 void CustomerPopup::takeInserted(const ordering::StoredCustomer &stored)
 {
+    if (stored.inDoubt)
+        return fail(InDoubt);
     if (!stored.record)
         return fail({stored.reached ? "PIB NIJE unesen lokalno..." : Unreachable, TryAgain});
 

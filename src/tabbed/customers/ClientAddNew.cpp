@@ -125,6 +125,8 @@ void ClientAddNew::apply()
 
 void ClientAddNew::takeStored(const ordering::StoredCustomer &stored)
 {
+    if (stored.inDoubt)
+        return enter(State::Shown, Lang::labels("no_answer_customer"));
     if (!stored.record)
         return enter(State::Shown, Lang::labels("customer_saving_error"));
     m_found = *stored.record;

@@ -28,7 +28,7 @@ void RemoteOrderDetailView::activate()
     // The register keeps no lines for an order of nobody, so none are asked for and none are awaited.
     if (m_position["user_id"].toId() == 0)
         return showLines(std::nullopt);
-    m_waiting = ordering::loadLines(m_app, m_position, [this](const auto &lines) { showLines(lines); });
+    m_waiting = ordering::loadLines(m_app, m_position, [this](const auto &lines, auto) { showLines(lines); });
 }
 
 void RemoteOrderDetailView::showLines(const std::optional<Lines> &lines)

@@ -201,6 +201,35 @@ TEST_F(CustomerPopupTest, ARegisterThatIsGoneOrRefusesUnlocksThePopup)
     expectFailure("Unosim nov PIB stranku lokalno...\n" + Unreachable);
 }
 
+TEST_F(CustomerPopupTest, AnInsertWithoutAUsableReplyIsToldAtOnceAsOneThatMayHaveBeenStored)
+{
+    const QString inDoubt = "POS Server je prekinuo vezu ili odgovorio nečim neupotrebljivim.\n"
+                            "PIB je možda unesen, a možda i nije: proveri u POS blagajni pre nego što "
+                            "pokušaš ponovo.";
+    struct Case {
+        Fault fault;
+        int code;
+        QString end;
+    };
+    // The register's error answer says that nothing was inserted; the rest leave it open. The stray value
+    // comes last, since the register has then inserted the customer, whom the next search would find.
+    const Case cases[] = {
+        {Fault::OtherType, 1, inDoubt},
+        {Fault::CloseEarly, 1, inDoubt},
+        {Fault::ErrorName, 1, "PIB NIJE unesen lokalno...\nPokušaj ponovo..."},
+        {Fault::StrayValue, 0, inDoubt},
+    };
+    for (const auto &[fault, code, end] : cases) {
+        SCOPED_TRACE(int(fault));
+        standIn.misbehave({.fault = fault, .type = "ClientInsert", .code = code});
+        askVendor();
+        expectFailure(end);
+        EXPECT_EQ(framesAtRest(), 0);
+    }
+    screenshot("customer-popup-in-doubt");
+    EXPECT_EQ(standIn.count("ClientInsert"), 4);
+}
+
 TEST_F(CustomerPopupTest, ASilentRegisterUnlocksAfterFifteenSecondsAndItsLateReplyAttachesNobody)
 {
     for (const QString type : {"ClientsSearch", "ClientInsert"}) {

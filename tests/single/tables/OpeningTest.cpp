@@ -83,16 +83,30 @@ TEST_F(OpeningATable, AnOpeningAnsweredUnusablySaysSoAndKeepsTheChoice)
 {
     load("btn_open");
     tap(listRow(1));
-    // Answered by another type, by bytes that are no value, and by a bare 0 before the true reply.
-    for (const Fault fault : {Fault::OtherType, Fault::Garbage, Fault::StrayValue}) {
-        SCOPED_TRACE(int(fault));
-        standIn.misbehave({.fault = fault, .type = "OpenPosition", .code = 0});
+    // Answered by another type, by bytes that are no value, by a bare 0 before the true reply, and for the
+    // lines also by the register's error answer.
+    const std::pair<const char *, Fault> cases[] = {
+        {"OpenPosition", Fault::OtherType},     {"OpenPosition", Fault::Garbage},
+        {"OpenPosition", Fault::StrayValue},    {"PositionArticles", Fault::StrayValue},
+        {"PositionArticles", Fault::OtherType}, {"PositionArticles", Fault::ErrorName},
+    };
+    for (const auto &[type, fault] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(type).arg(int(fault)).toStdString());
+        standIn.misbehave({.fault = fault, .type = type, .code = 0});
         tap("btn_open");
         ASSERT_TRUE(
             eventually([&] { return text("MessageOverlay/message") == "Error opening position from POS"; }));
         tapTheWaitAway();
         EXPECT_EQ(text("btn_open"), "OTVORI sto\nT2 [Terrace]");
     }
+    EXPECT_EQ(standIn.count("OpenPosition"), 3);
+
+    // Of lines that cannot be had from a register out of reach, the vibration has told.
+    standIn.misbehave({Fault::Refuse});
+    tap("btn_open");
+    awaitEvent("Connection.ERROR");
+    settle();
+    EXPECT_FALSE(isShown("MessageOverlay"));
     EXPECT_EQ(lineNames(), QStringList());
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/navigation/Workspace.h"
 #include "screens/ScreenTest.h"
+#include "services/language/Lang.h"
 #include "standin/vendor/Vendor.h"
 
 #include <QQuickItem>
@@ -225,6 +226,26 @@ TEST_F(CustomerForm, AStoreThatFailsSaysSoAndStays)
         EXPECT_EQ(customerId(), 0);
     }
     screenshot("customer-form-failed");
+}
+
+TEST_F(CustomerForm, AStoreWithoutAUsableReplyMayHaveStoredTheCustomerAndSaysSoAtOnce)
+{
+    fillShortest();
+    // Hung up on, answered by another type, and by a bare value before the reply of a register that stored
+    // it.
+    for (const Fault fault : {Fault::CloseEarly, Fault::OtherType, Fault::StrayValue}) {
+        SCOPED_TRACE(int(fault));
+        standIn.misbehave({.fault = fault, .type = "SaveClient"});
+        tap("apply");
+        ASSERT_TRUE(appears("loaded"));
+        EXPECT_EQ(text("status"), Lang::labels("no_answer_customer"));
+        EXPECT_TRUE(isEnabled("apply"));
+        EXPECT_EQ(customerId(), 0);
+    }
+    standIn.misbehave({.fault = Fault::ErrorName, .type = "SaveClient"});
+    tap("apply");
+    ASSERT_TRUE(appears("loaded"));
+    EXPECT_EQ(text("status"), "The customer could not be saved.");
 }
 
 TEST_F(CustomerForm, WithoutAResultBackShowsTheListAgain)
