@@ -80,7 +80,7 @@ TEST_F(RegisterTest, MisbehavesAsNamed)
          },
          true},
         {{Fault::OtherType}, [](const Caller &c) { return c.reply()["type"] == "Users"; }},
-        {{.fault = Fault::StrayValue, .code = 0},
+        {parseMisbehaviour("stray-value=0").value(),
          [](const Caller &c) {
              const QByteArray zero = amf3::encode(0);
              const Value behind = amf3::decode(c.bytes.mid(zero.size())).value_or(Value());
