@@ -27,10 +27,9 @@ class SynchronizationChain;
 /// How a request that is due a reply ends without one that can be acted on.
 enum class RequestFailure {
     Unreachable, ///< Nothing of it reached the register.
-    /// It reached the register, which hung up or answered with what cannot be used: a request that stores
-    /// something may or may not have been carried out.
+    /// It reached the register, which hung up, gave its error answer or answered with what cannot be used: a
+    /// request that stores something may or may not have been carried out.
     Unusable,
-    Refused, ///< The register answered that it could not serve it: nothing was done.
 };
 
 class QORRodod : public EventDispatcher, public RegisterLists, public LocalNetHost {

@@ -261,9 +261,9 @@ TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatGotNoUsableReply)
         {"InvoicePosition", Fault::StrayValue, "no_answer_invoice", 0},
         {"SavePosition", Fault::StrayValue, "no_answer_save", 1},
         {"CancelPosition", Fault::StrayValue, "no_answer_cancel", 2},
-        // The register's error answer says that it did nothing: the waiter may try again.
-        {"SaveClient", Fault::ErrorName, "register_refused"},
-        {"InvoicePosition", Fault::ErrorName, "register_refused"},
+        // The error answer does not say how far the register got.
+        {"SaveClient", Fault::ErrorName, "no_answer_customer"},
+        {"InvoicePosition", Fault::ErrorName, "no_answer_invoice"},
         {"Tables", Fault::CloseEarly, ""},
         {"Tables", Fault::StrayValue, "", 0},
     };

@@ -79,8 +79,9 @@ void RegisterLink::_serverData(const Value &envelope)
     const Value &data = envelope["data"];
     if (!data.isRecord() || isErrorAnswer(data)) {
         m_app.synchronizing = true;
-        // The error answer says that nothing was done; any other value that is no reply leaves that open.
-        return fail(data.isRecord() ? RequestFailure::Refused : RequestFailure::Unusable);
+        // Whatever came back, the request was written: a save may have been carried out all the same, since
+        // the error answer does not say how far the register got.
+        return fail(RequestFailure::Unusable);
     }
 
     const QString type = envelope["type"].toString();
@@ -127,13 +128,8 @@ void RegisterLink::giveUp(const Value &error)
 void RegisterLink::fail(RequestFailure failure)
 {
     m_lost = true;
-    if (m_app.POSClient->storesSomething()) {
-        const QString type = m_app.POSClient->lastRequest["type"].toString();
-        if (failure == RequestFailure::Unusable)
-            leftInDoubt.raise(type);
-        else if (failure == RequestFailure::Refused)
-            refused.raise(type);
-    }
+    if (failure == RequestFailure::Unusable && m_app.POSClient->storesSomething())
+        leftInDoubt.raise(m_app.POSClient->lastRequest["type"].toString());
     m_app.requestFailed.raise(failure);
     failed.raise();
     m_app.requestEnded.raise();

@@ -33,9 +33,6 @@ public:
     /// A request of this type, which stores something, has reached the register and will get no usable
     /// reply: whether the register has acted on it is unknown. Raised just before failed.
     Signal<const QString &> leftInDoubt;
-    /// A request of this type, which stores something, has been answered by the register that it could not
-    /// serve it. Raised just before failed.
-    Signal<const QString &> refused;
 
 private:
     void listenTo(QORClient &client);

@@ -41,7 +41,6 @@ RegisterWait::RegisterWait(const RegisterLink &link)
     : m_link(link)
     , m_connectionErrors(link.gaveUp.connect([this] { onConnectionError(); }))
     , m_doubts(link.leftInDoubt.connect([this](const QString &type) { onLeftInDoubt(type); }))
-    , m_refusals(link.refused.connect([this](const QString &) { onRefused(); }))
 {
 }
 
@@ -88,13 +87,6 @@ void RegisterWait::onLeftInDoubt(const QString &type) const
     // Nothing is sent again, since the register may have done it; the waiter must look before tapping.
     if (saysWaiting())
         admit(doubtAbout(type));
-}
-
-void RegisterWait::onRefused() const
-{
-    // The register has said that it did nothing, so the waiter may simply try again.
-    if (saysWaiting())
-        admit(Lang::labels("register_refused"));
 }
 
 bool RegisterWait::saysWaiting() const

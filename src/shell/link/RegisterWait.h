@@ -30,7 +30,6 @@ private:
     void close();
     void onConnectionError() const;
     void onLeftInDoubt(const QString &type) const;
-    void onRefused() const;
     /// Whether the overlay still says what it said when the wait began.
     bool saysWaiting() const;
 
@@ -40,7 +39,6 @@ private:
     Subscription m_closing;
     Subscription m_connectionErrors;
     Subscription m_doubts;
-    Subscription m_refusals;
 };
 
 } // namespace qor

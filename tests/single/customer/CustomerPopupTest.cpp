@@ -211,12 +211,12 @@ TEST_F(CustomerPopupTest, AnInsertWithoutAUsableReplyIsToldAtOnceAsOneThatMayHav
         int code;
         QString end;
     };
-    // The register's error answer says that nothing was inserted; the rest leave it open. The stray value
-    // comes last, since the register has then inserted the customer, whom the next search would find.
+    // None says whether the register inserted the customer. The stray value comes last, since the register
+    // has then inserted the customer, whom the next search would find.
     const Case cases[] = {
         {Fault::OtherType, 1, inDoubt},
         {Fault::CloseEarly, 1, inDoubt},
-        {Fault::ErrorName, 1, "PIB NIJE unesen lokalno...\nPokušaj ponovo..."},
+        {Fault::ErrorName, 1, inDoubt},
         {Fault::StrayValue, 0, inDoubt},
     };
     for (const auto &[fault, code, end] : cases) {

@@ -165,23 +165,6 @@ TEST_F(PayingInThePopup, ARefusalClosesThePopupAndKeepsTheOrder)
     expectOrderIntact();
 }
 
-TEST_F(PayingInThePopup, APaymentThatTheRegisterSaysItCouldNotServeCanBeTappedAgainAtOnce)
-{
-    startPaying();
-    standIn.misbehave({.fault = Fault::ErrorName, .type = "InvoicePosition"});
-    tap("btn_invoice");
-    ASSERT_TRUE(
-        eventually([&] { return text("MessageOverlay/message") == Lang::labels("register_refused"); }));
-    tap("MessageOverlay");
-    EXPECT_FALSE(isShown("MessageOverlay"));
-    EXPECT_TRUE(standIn.invoices().empty());
-    expectOrderIntact();
-
-    tap("btn_invoice");
-    ASSERT_TRUE(disappears("PaymentPopup"));
-    EXPECT_EQ(standIn.invoices().size(), 1U);
-}
-
 TEST_F(PayingInThePopup, WhenTheRegisterIsGoneTheInvoiceCanBeSentAgain)
 {
     startPaying();

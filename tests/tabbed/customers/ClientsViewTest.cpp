@@ -231,9 +231,9 @@ TEST_F(CustomerForm, AStoreThatFailsSaysSoAndStays)
 TEST_F(CustomerForm, AStoreWithoutAUsableReplyMayHaveStoredTheCustomerAndSaysSoAtOnce)
 {
     fillShortest();
-    // Hung up on, answered by another type, and by a bare value before the reply of a register that stored
-    // it.
-    for (const Fault fault : {Fault::CloseEarly, Fault::OtherType, Fault::StrayValue}) {
+    // Hung up on, given the error answer, answered by another type, and by a bare value before the reply of a
+    // register that stored it.
+    for (const Fault fault : {Fault::CloseEarly, Fault::ErrorName, Fault::OtherType, Fault::StrayValue}) {
         SCOPED_TRACE(int(fault));
         standIn.misbehave({.fault = fault, .type = "SaveClient"});
         tap("apply");
@@ -242,10 +242,6 @@ TEST_F(CustomerForm, AStoreWithoutAUsableReplyMayHaveStoredTheCustomerAndSaysSoA
         EXPECT_TRUE(isEnabled("apply"));
         EXPECT_EQ(customerId(), 0);
     }
-    standIn.misbehave({.fault = Fault::ErrorName, .type = "SaveClient"});
-    tap("apply");
-    ASSERT_TRUE(appears("loaded"));
-    EXPECT_EQ(text("status"), "The customer could not be saved.");
 }
 
 TEST_F(CustomerForm, WithoutAResultBackShowsTheListAgain)
