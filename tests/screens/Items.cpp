@@ -18,6 +18,27 @@ constexpr int mostPages = 100;
 /// What the last input began, a popup's fade for one, may first come to its end.
 constexpr std::chrono::seconds longestFade(2);
 
+/// Waits `span` of real time, again while the window drew in the last one and `longest` has not passed, and
+/// gives the frames of the last. A text cursor does not blink meanwhile.
+int framesOnceStill(QQuickWindow &window, std::chrono::milliseconds span, std::chrono::milliseconds longest)
+{
+    QStyleHints &hints = *QGuiApplication::styleHints();
+    const int flashTime = hints.cursorFlashTime();
+    hints.setCursorFlashTime(0);
+
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    const QDeadlineTimer deadline(longest);
+    do {
+        frames = 0;
+        QTest::qWait(int(span.count()));
+    } while (frames > 0 && !deadline.hasExpired());
+    QObject::disconnect(counting);
+    hints.setCursorFlashTime(flashTime);
+    return frames;
+}
+
 void collect(QQuickItem &parent, const std::function<bool(QQuickItem &)> &wanted, Items &found)
 {
     for (QQuickItem *child : parent.childItems()) {
@@ -222,21 +243,12 @@ int framesAtRest(QQuickWindow &window, std::chrono::milliseconds span)
     drawFrame(window);
     QQuickItem &stage = *findItems(*window.contentItem(), "modalLayer").first();
     QQmlExpression(qmlContext(&stage), &stage, "Stage.animated = true").evaluate();
-    QStyleHints &hints = *QGuiApplication::styleHints();
-    const int flashTime = hints.cursorFlashTime();
-    hints.setCursorFlashTime(0);
+    return framesOnceStill(window, span, longestFade + span);
+}
 
-    int frames = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
-    const QDeadlineTimer deadline(longestFade + span);
-    do {
-        frames = 0;
-        QTest::qWait(int(span.count()));
-    } while (frames > 0 && !deadline.hasExpired());
-    QObject::disconnect(counting);
-    hints.setCursorFlashTime(flashTime);
-    return frames;
+void awaitFades(QQuickWindow &window)
+{
+    framesOnceStill(window, std::chrono::milliseconds(30), longestFade);
 }
 
 } // namespace qor::test

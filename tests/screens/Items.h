@@ -29,4 +29,7 @@ void drawFrame(QQuickWindow &window);
 /// begun is over. From here on busy indicators, glows and fades move as in use; a text cursor does not blink.
 int framesAtRest(QQuickWindow &window, std::chrono::milliseconds span);
 
+/// Lets a fade that the last input began come to its end in real time, as it has by a waiter's next touch.
+void awaitFades(QQuickWindow &window);
+
 } // namespace qor::test

@@ -12,7 +12,8 @@ namespace qor::bench {
 namespace {
 
 /// A waiter's pause between two taps, and between two keys. The terminal's clock stands still unless it is
-/// moved, and what it has put off until the next frame waits for it.
+/// moved, and what it has put off until the next frame waits for it; a fade, which runs in real time, is
+/// over.
 constexpr Milliseconds pause(600);
 constexpr Milliseconds keyPause(150);
 constexpr std::chrono::seconds restSpan(1);
@@ -117,7 +118,7 @@ void Waiter::await(const std::function<bool()> &condition)
 
 double Waiter::tap(const QString &path)
 {
-    m_terminal.clock.advance(pause);
+    pauseFor(pause);
     if (!isShown(path))
         throw std::runtime_error("Nothing visible is named " + path.toStdString());
     QQuickItem &item = *test::findItems(*m_window.window().contentItem(), path).first();
@@ -134,12 +135,18 @@ double Waiter::tap(const QString &path)
 
 double Waiter::pressKey(Qt::Key key, const QString &text)
 {
-    m_terminal.clock.advance(keyPause);
-    draw();
+    pauseFor(keyPause);
     return millisecondsOf([&] {
         QTest::sendKeyEvent(QTest::Click, &m_window.window(), key, text, {});
         draw();
     });
+}
+
+void Waiter::pauseFor(Milliseconds span)
+{
+    m_terminal.clock.advance(span);
+    draw();
+    test::awaitFades(m_window.window());
 }
 
 void Waiter::draw()

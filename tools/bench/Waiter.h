@@ -36,6 +36,7 @@ private:
     void await(const std::function<bool()> &condition);
     double tap(const QString &path);
     double pressKey(Qt::Key key, const QString &text = {});
+    void pauseFor(Milliseconds span);
     void draw();
 
     ScreenSet m_set;

@@ -1,5 +1,6 @@
 // Measures the terminal's speed and memory as ratios within one run, with the software renderer.
-// With --quick it only shows that it runs.
+// With --quick it only shows that it runs. --taps measures only the taps and keys of both sets; --swollen,
+// --huge and --bombs each measure only the case of that name.
 
 #include "bench/Decoding.h"
 #include "bench/Launch.h"
@@ -138,34 +139,51 @@ void reportDecoding(const VenueSize &large, const Effort &effort)
     report("in 1,460-byte pieces / in one piece", figures.inPieces, figures.whole, "ms", 1.5);
 }
 
+QString nameOf(ScreenSet set)
+{
+    return set == ScreenSet::Single ? "single: " : "tabbed: ";
+}
+
+void reportRow(ScreenSet set, const char *what, const Value &figure, const Value &yardstick, const char *unit,
+               double goal)
+{
+    report(nameOf(set) + what, figure.toNumber(), yardstick.toNumber(), unit, goal);
+}
+
+/// The rows of the taps and keys, from a session against the large venue and one against the small.
+void reportTaps(ScreenSet set, const Value &large, const Value &small)
+{
+    reportRow(set, "add a line, large / small venue", large["addLine"], small["addLine"], "ms", 1.5);
+    reportRow(set, "open a full group, large / small venue", large["openGroup"], small["openGroup"], "ms",
+              1.5);
+    reportRow(set, "open the line editor, large / small venue", large["openLine"], small["openLine"], "ms",
+              1.5);
+    reportRow(set, "open the line editor / open a full group", large["openLine"], large["openGroup"], "ms",
+              3);
+    reportRow(set, "search keystroke / open a full group", large["keystroke"], large["openGroup"], "ms", 2);
+    reportRow(set, "slowest keystroke of the word / open a full group", large["slowestKeystroke"],
+              large["openGroup"], "ms", 2);
+    reportCount(nameOf(set) + "frames at rest in a second: the PIN prompt",
+                large["framesAtThePinPrompt"].toInt(), "frames", 0);
+    reportCount(nameOf(set) + "frames at rest in a second: the screen after the taps",
+                large["framesAtRest"].toInt(), "frames", 0);
+}
+
 void reportSet(ScreenSet set, const VenueSize &largeVenue, double bareMemory)
 {
-    const QString name = set == ScreenSet::Single ? "single: " : "tabbed: ";
-    const auto row = [&](const char *what, const Value &figure, const Value &yardstick, const char *unit,
-                         double goal) {
-        report(name + what, figure.toNumber(), yardstick.toNumber(), unit, goal);
-    };
     const Value small = sessionIn(standin::SmallVenue, set);
     const Value tenth = sessionIn(shrunk(largeVenue, 10), set);
     const Value large = sessionIn(largeVenue, set);
-    row("synchronising, large venue / a tenth of it", large["synchronise"], tenth["synchronise"], "ms", 12);
-    row("add a line, large / small venue", large["addLine"], small["addLine"], "ms", 1.5);
-    row("open a full group, large / small venue", large["openGroup"], small["openGroup"], "ms", 1.5);
-    row("open the line editor, large / small venue", large["openLine"], small["openLine"], "ms", 1.5);
-    row("search keystroke / open a full group", large["keystroke"], large["openGroup"], "ms", 2);
-    row("slowest keystroke of the word / open a full group", large["slowestKeystroke"], large["openGroup"],
-        "ms", 2);
-    reportCount(name + "frames at rest in a second: the PIN prompt", large["framesAtThePinPrompt"].toInt(),
-                "frames", 0);
-    reportCount(name + "frames at rest in a second: the screen after the taps", large["framesAtRest"].toInt(),
-                "frames", 0);
-    row("peak memory, large venue / bare window", large["peak"], bareMemory, "MB", 3);
-    row("the same after synchronising again / bare window", large["peakAfterSynchronising"], bareMemory, "MB",
-        3);
+    reportRow(set, "synchronising, large venue / a tenth of it", large["synchronise"], tenth["synchronise"],
+              "ms", 12);
+    reportTaps(set, large, small);
+    reportRow(set, "peak memory, large venue / bare window", large["peak"], bareMemory, "MB", 3);
+    reportRow(set, "the same after synchronising again / bare window", large["peakAfterSynchronising"],
+              bareMemory, "MB", 3);
 
     const Value shift = sessionIn(standin::SmallVenue, set, SessionKind::Saving);
-    row("memory after 1,000 / after 100 orders saved", shift["memoryAfter"], shift["memoryBefore"], "MB",
-        1.05);
+    reportRow(set, "memory after 1,000 / after 100 orders saved", shift["memoryAfter"], shift["memoryBefore"],
+              "MB", 1.05);
 }
 
 void runBenchmark(const Effort &effort)
@@ -177,6 +195,14 @@ void runBenchmark(const Effort &effort)
     for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed}) {
         reportSet(set, large, launch.bareWindowMemory);
         reportSwollenTexts(set);
+    }
+}
+
+void runTaps(const Effort &effort)
+{
+    for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed}) {
+        const Value large = sessionIn(shrunk(standin::LargeVenue, effort.venueDivisor), set);
+        reportTaps(set, large, sessionIn(standin::SmallVenue, set));
     }
 }
 
@@ -203,6 +229,8 @@ int main(int argc, char **argv)
                 reportHugeVenue(set);
         else if (arguments.contains("--bombs"))
             reportBombs();
+        else if (arguments.contains("--taps"))
+            runTaps(effort);
         else if (arguments.contains("--swollen"))
             for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
                 reportSwollenTexts(set);
