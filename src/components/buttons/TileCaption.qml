@@ -13,6 +13,9 @@ Label {
     anchors.margins: 7
     font.family: Theme.fontCondensed
     font.pixelSize: Theme.textSmall
+    // A name in Latin or Cyrillic letters needs no shaping, and skipping it halves the cost of relabelling a
+    // screenful of buttons. Kerning goes with it, which the condensed face barely uses.
+    font.preferShaping: false
     font.weight: Font.Medium
     horizontalAlignment: Text.AlignHCenter
     // Three lines fit into the phone's button.

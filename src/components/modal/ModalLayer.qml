@@ -41,17 +41,19 @@ FocusScope {
             backPressed();
     }
 
-    NumberAnimation on opacity {
-        from: 0.3
-        to: 1
-        alwaysRunToEnd: true
-        duration: Theme.fadeDuration
-        running: modal.shown && Stage.animated
-    }
-
+    // Only the backdrop fades in. What lies on it shows whole at once: drawn translucent, every frame of the
+    // fade would repaint the screen beneath it as well.
     Rectangle {
         anchors.fill: parent
         color: Theme.backdrop
+
+        NumberAnimation on opacity {
+            from: 0.3
+            to: 1
+            alwaysRunToEnd: true
+            duration: Theme.fadeDuration
+            running: modal.shown && Stage.animated
+        }
     }
 
     MouseArea {

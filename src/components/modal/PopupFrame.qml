@@ -44,6 +44,18 @@ ModalLayer {
 
         MouseArea { anchors.fill: parent }
 
+        // Plain opaque faces over all of the panel but its rounded corners: the software renderer paints nothing
+        // that they cover, so a change inside the popup does not repaint the screen and the backdrop beneath it.
+        Rectangle {
+            anchors { fill: parent; margins: Theme.border; topMargin: panel.radius; bottomMargin: panel.radius }
+            color: panel.color
+        }
+
+        Rectangle {
+            anchors { fill: parent; margins: Theme.border; leftMargin: panel.radius; rightMargin: panel.radius }
+            color: panel.color
+        }
+
         HeaderBar {
             id: header
 

@@ -52,8 +52,18 @@ PopupFrame {
         objectName: "place_result_btns"
         anchors { fill: parent; topMargin: field.height + Theme.gapTiny }
         model: frame.popup.results
-        onScreenfulChanged: frame.popup.keepTilesReady(screenful)
+        // The grid also makes the row below the last that shows.
+        onScreenfulChanged: frame.popup.keepTilesReady(screenful + columns)
         onTapped: row => frame.popup.add(row)
+
+        // An opaque ground under the buttons, so that relabelling them repaints nothing that lies beneath.
+        Rectangle {
+            parent: results.contentItem
+            z: -1
+            width: results.width
+            height: Math.max(results.contentHeight, results.height)
+            color: Theme.panel
+        }
     }
 
     EmptyState {

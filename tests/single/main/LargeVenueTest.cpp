@@ -43,4 +43,18 @@ TEST_F(TenThousandArticles, ASearchKeepsEveryHitButMakesOnlyTheButtonsInView)
     EXPECT_LT(names("place_result_btns/article:*").size(), screenful);
 }
 
+TEST_F(TenThousandArticles, TheFirstLetterThatSearchesOnlyRelabelsButtonsThatStoodReady)
+{
+    tap("btn_search");
+    QQuickItem &buttons = *property("place_result_btns", "contentItem").value<QQuickItem *>();
+    clock.advance(Milliseconds(1)); // They are made while the waiter begins to type.
+    nextFrame();
+    const qsizetype ready = buttons.childItems().size();
+
+    type("ed ");
+
+    EXPECT_EQ(buttons.childItems().size(), ready);
+    EXPECT_GT(names("place_result_btns/article:*").size(), 40);
+}
+
 } // namespace qor::test

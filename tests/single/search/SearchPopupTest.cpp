@@ -66,4 +66,16 @@ TEST_F(ArticleSearch, AddsALineForEveryTapAndSelectsTheLastOnClosing)
     EXPECT_EQ(device.vibrations, QList<QList<int>>(3, AppVars::SIGNAL_UP));
 }
 
+TEST_F(ArticleSearch, ShowsWholeAtOnceWhenPopupsFadeIn)
+{
+    tap("SearchPopup/btn_close");
+    EXPECT_EQ(framesAtRest(), 0); // From here on popups fade in, as in use.
+
+    tap("btn_search");
+
+    // Drawn translucent, the popup would repaint the screen beneath it at every frame of its fade.
+    EXPECT_EQ(property("SearchPopup", "opacity").toDouble(), 1.0);
+    EXPECT_EQ(property("SearchPopup/popupContainer", "opacity").toDouble(), 1.0);
+}
+
 } // namespace qor::test
