@@ -8,8 +8,10 @@
 #include "shell/sync/RegisterLists.h"
 
 #include <QSet>
+#include <QStringMatcher>
 
 #include <algorithm>
+#include <iterator>
 
 #include <cmath>
 
@@ -66,32 +68,51 @@ Values Catalogue::inGroup(const Value &article_group_id) const
 Values Catalogue::named(const QString &part) const
 {
     const QString wanted = part.toLower();
-    return search(m_lastNamed, wanted, true,
-                  [&](qsizetype i) { return m_lowerCaseNames[i].contains(wanted); });
+    // Its table of skips is made once for the whole catalogue, where contains() starts afresh at each name.
+    const QStringMatcher matcher(wanted);
+    return search(
+        m_lastNamed, wanted, true, [&](qsizetype i) { return matcher.indexIn(m_lowerCaseNames.at(i)) >= 0; },
+        [&] { return m_lowerCaseNames.holding(matcher); });
 }
 
 Values Catalogue::matching(const QString &typed) const
 {
     SearchPattern pattern(typed);
-    return search(m_lastMatching, typed.toLower(), pattern.isPlain(), [&](qsizetype i) {
-        const QString &ean = m_lowerCaseEans[i];
-        return pattern.matches(m_lowerCaseNames[i]) || (!ean.isEmpty() && pattern.matches(ean));
-    });
+    const auto matches = [&](qsizetype i) {
+        const QStringView ean = m_lowerCaseEans.at(i);
+        return pattern.matches(m_lowerCaseNames.at(i)) || (!ean.isEmpty() && pattern.matches(ean));
+    };
+    const auto findAll = [&] {
+        if (!pattern.isPlain())
+            return everyWhere(matches);
+        const QStringMatcher matcher(typed.toLower());
+        std::vector<qsizetype> found;
+        std::ranges::set_union(m_lowerCaseNames.holding(matcher), m_lowerCaseEans.holding(matcher),
+                               std::back_inserter(found));
+        return found;
+    };
+    return search(m_lastMatching, typed.toLower(), pattern.isPlain(), matches, findAll);
+}
+
+std::vector<qsizetype> Catalogue::everyWhere(const std::function<bool(qsizetype)> &matches) const
+{
+    std::vector<qsizetype> found;
+    for (qsizetype i = 0; i < std::ssize(m_all); ++i) {
+        if (matches(i))
+            found.push_back(i);
+    }
+    return found;
 }
 
 Values Catalogue::search(LastSearch &last, const QString &text, bool plain,
-                         const std::function<bool(qsizetype)> &matches) const
+                         const std::function<bool(qsizetype)> &matches,
+                         const std::function<std::vector<qsizetype>()> &findAll) const
 {
     std::vector<qsizetype> found;
-    const auto consider = [&](qsizetype i) {
-        if (matches(i))
-            found.push_back(i);
-    };
     if (plain && last.plain && !last.text.isEmpty() && text.contains(last.text))
-        std::ranges::for_each(last.found, consider);
+        std::ranges::copy_if(last.found, std::back_inserter(found), matches);
     else
-        for (qsizetype i = 0; i < m_lowerCaseNames.size(); ++i)
-            consider(i);
+        found = findAll();
 
     Values records;
     records.reserve(found.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ordering/catalogue/TextColumn.h"
 #include "platform/value/Value.h"
 
 #include <QHash>
@@ -44,14 +45,18 @@ private:
     };
 
     void offer(const Value &article);
+    /// Those for which `matches` holds, by place in m_all.
+    std::vector<qsizetype> everyWhere(const std::function<bool(qsizetype)> &matches) const;
+    /// `findAll` looks through the whole catalogue; `matches` tells of one article.
     Values search(LastSearch &last, const QString &text, bool plain,
-                  const std::function<bool(qsizetype)> &matches) const;
+                  const std::function<bool(qsizetype)> &matches,
+                  const std::function<std::vector<qsizetype>()> &findAll) const;
 
     QHash<double, Value> m_byId;
     QHash<double, Values> m_byGroup;
     Values m_all;
-    QStringList m_lowerCaseNames; ///< One for each of m_all.
-    QStringList m_lowerCaseEans; ///< Likewise; empty for an article without one.
+    TextColumn m_lowerCaseNames; ///< One for each of m_all.
+    TextColumn m_lowerCaseEans; ///< Likewise; empty for an article without one.
     std::vector<double> m_ids; ///< Likewise.
     Values m_nicknamed;
     mutable LastSearch m_lastNamed;
