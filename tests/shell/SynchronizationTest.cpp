@@ -1,6 +1,7 @@
 #include "fixtures/BusRecorder.h"
 #include "fixtures/TerminalTest.h"
 #include "model/QORProtocol.h"
+#include "ordering/customers/CustomerRequests.h"
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "shell/start/StartScreenState.h"
@@ -46,6 +47,15 @@ protected:
             ended = ended || standIn.requestTypes().value(standIn.requestTypes().size() - 1) == type;
         });
         ASSERT_TRUE(eventually([&] { return ended; })) << qPrintable(type);
+    }
+
+    /// Customers numbered from 1, as the register numbers them.
+    static List customers(int count, const QString &name = "Customer %1")
+    {
+        Values records;
+        for (int i = 1; i <= count; ++i)
+            records.emplace_back(Record{{"customer_id", i}, {"customer_name", name.arg(i)}});
+        return List(std::move(records));
     }
 
     static QStringList column(const List &list, const char *key)
@@ -248,13 +258,6 @@ TEST_F(Synchronization, FailsAtAReplyWhoseTextsSwellBeyondTheLimit)
 // Each reply within its own limits, the lists together may still be more than the terminal can hold.
 TEST_F(Synchronization, FailsAtTheReplyThatTakesAllTheListsBeyondTheBudget)
 {
-    const auto customers = [](int count) {
-        Values records;
-        for (int i = 0; i < count; ++i)
-            records.emplace_back(
-                Record{{"customer_id", i + 1}, {"customer_name", QString("Customer %1").arg(i)}});
-        return List(std::move(records));
-    };
     // The customers take less than the budget, and the lists after them take the rest.
     app.synchronization().setBudget(700'000);
     answer("Clients", customers(1'500));
@@ -267,12 +270,40 @@ TEST_F(Synchronization, FailsAtTheReplyThatTakesAllTheListsBeyondTheBudget)
     EXPECT_GT(standIn.requestTypes().indexOf(refusal.captured(1)), standIn.requestTypes().indexOf("Clients"))
         << "refused at a list after the customers, which would fit alone";
     EXPECT_EQ(app.startScreen().failureText(), Lang::labels("register_unreadable"));
+    clock.advance(999ms);
+    standin::Register::announce(app.discoveryPort());
+    settle();
+    EXPECT_EQ(standIn.count("Settings"), 1) << "announced within the pause";
 
     answer("Clients", customers(1'000));
-    clock.advance(1s);
+    clock.advance(1ms);
     synchronise();
     EXPECT_EQ(app.clients.size(), 1'000);
     EXPECT_EQ(app.art2art.size(), standIn.venue().art2art.size());
+}
+
+// The customer list asked for again may hold what the other lists leave, as at its step of the chain; a
+// larger one is refused, and the list that it would have replaced stays.
+TEST_F(Synchronization, CustomersAskedForAgainAreHeldToWhatTheOtherListsLeave)
+{
+    const auto refresh = [&] {
+        std::optional<bool> reached;
+        const Subscription refreshing = ordering::refreshCustomers(app, [&](bool taken) { reached = taken; });
+        EXPECT_TRUE(eventually([&] { return reached.has_value(); }));
+        return reached.value_or(false);
+    };
+    app.synchronization().setBudget(700'000);
+    answer("Clients", customers(1'000));
+    synchronise();
+
+    answer("ClientsSearch", customers(1'500, "Stranger %1"));
+    EXPECT_FALSE(refresh());
+    EXPECT_TRUE(log().contains("malformed reply: more than may be held, request: ClientsSearch"));
+    EXPECT_EQ(column(app.clients, "customer_name").value(999), "Customer 1000");
+
+    answer("ClientsSearch", customers(1'000, "Guest %1"));
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(column(app.clients, "customer_name").value(999), "Guest 1000");
 }
 
 TEST_F(Synchronization, ALaterChainRefillsEachListOnceAndAsksForNoPin)

@@ -66,6 +66,7 @@ void RegisterLink::awaitReplyTo(const QString &type)
     abandonRequest();
     m_awaited = type;
     m_lost = false;
+    sending.raise(type);
 }
 
 void RegisterLink::abandonRequest()

@@ -28,6 +28,8 @@ public:
     Signal<> gaveUp;
     /// The request will get no usable reply, for that or any other reason.
     Signal<> failed;
+    /// A request of this type is about to be written, on the current client.
+    Signal<const QString &> sending;
     /// Bytes of a reply have arrived.
     Signal<> progressed;
     /// A request of this type, which stores something, has reached the register and will get no usable

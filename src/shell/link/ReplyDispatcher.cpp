@@ -7,7 +7,6 @@
 #include "shell/invoicing/Invoicing.h"
 #include "shell/link/RegisterLink.h"
 #include "shell/login/PinLogin.h"
-#include "shell/sync/RecordIds.h"
 #include "shell/sync/SynchronizationChain.h"
 
 namespace qor {
@@ -48,7 +47,7 @@ std::optional<Value> ReplyDispatcher::complete(const QString &type, const Value 
     if (type == InvoicePosition)
         return takeInvoicingResult(m_app, payload);
     if (type == ClientsSearch) {
-        m_app.clients.assign(ids::withIds(recordsOf(payload), ids::Customers, type));
+        m_chain.refillCustomers(payload);
         return payload;
     }
     return std::nullopt;

@@ -95,6 +95,13 @@ const Step *stepOf(const QString &type)
     return std::ranges::find_if(Steps, [&](const Step &step) { return *step.type == type; });
 }
 
+/// The step whose list the reply to a request of that type replaces; null for one that replaces none.
+const Step *stepRefilledBy(const QString &type)
+{
+    const Step *step = stepOf(type == QORProtocol::ClientsSearch ? QORProtocol::Clients : type);
+    return step == std::end(Steps) ? nullptr : step;
+}
+
 /// Null after the last step.
 const Step *stepAfter(const Step *step, int serverVersion)
 {
@@ -128,6 +135,7 @@ SynchronizationChain::SynchronizationChain(QORRodod &app, RegisterLink &link, St
     , m_login(login)
     , m_held(std::size(Steps))
 {
+    m_listening.push_back(m_link.sending.connect([this](const QString &type) { expect(type); }));
     // Bytes of a reply have arrived: its list is about to be replaced.
     m_listening.push_back(m_link.progressed.connect([this] { letGoOfAwaitedList(); }));
     // The reply will not come, or not be acted on: the chain has ended without it.
@@ -151,11 +159,17 @@ void SynchronizationChain::send(const Step *step)
 {
     // Sending abandons any request in flight, which gives its list back first.
     m_link.send(*step->type);
-    m_app.POSClient->setBudget(roomFor(step));
-    m_awaited = step;
 }
 
-/// What the other lists leave of the budget; the step's own list is let go as its reply arrives.
+/// Any reply, of the chain or not, may hold what the lists leave of the budget; one that replaces a list
+/// may also take that list's share, as the list is let go when the reply begins to arrive.
+void SynchronizationChain::expect(const QString &type)
+{
+    m_awaited = stepRefilledBy(type);
+    m_app.POSClient->setBudget(roomFor(m_awaited));
+}
+
+/// What the other lists leave of the budget.
 qsizetype SynchronizationChain::roomFor(const Step *step) const
 {
     qsizetype held = 0;
@@ -191,22 +205,31 @@ bool SynchronizationChain::hasStep(const QString &type)
 void SynchronizationChain::advance(const QString &type, const Value &payload)
 {
     const Step *step = stepOf(type);
-    m_held[step - Steps] = m_app.POSClient->replyWeight();
-    m_awaited = nullptr;
-    m_kept.reset();
-    Values records = recordsOf(payload);
-    if (step->ids)
-        records = ids::withIds(records, *step->ids, type);
-    if (type == QORProtocol::Settings)
-        takeSettings(records);
-    if (step->arrange)
-        step->arrange(records);
-    (m_app.*step->list).assign(std::move(records));
-
+    refill(*step, type, payload);
     if (const Step *next = stepAfter(step, m_app.QORServerVersion))
         send(next);
     else
         finish();
+}
+
+void SynchronizationChain::refillCustomers(const Value &payload)
+{
+    refill(*stepRefilledBy(QORProtocol::ClientsSearch), QORProtocol::ClientsSearch, payload);
+}
+
+void SynchronizationChain::refill(const Step &step, const QString &type, const Value &payload)
+{
+    m_held[&step - Steps] = m_app.POSClient->replyWeight();
+    m_awaited = nullptr;
+    m_kept.reset();
+    Values records = recordsOf(payload);
+    if (step.ids)
+        records = ids::withIds(records, *step.ids, type);
+    if (type == QORProtocol::Settings)
+        takeSettings(records);
+    if (step.arrange)
+        step.arrange(records);
+    (m_app.*step.list).assign(std::move(records));
 }
 
 void SynchronizationChain::takeSettings(const Values &records)
