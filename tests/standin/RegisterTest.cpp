@@ -162,6 +162,17 @@ TEST_F(RegisterTest, SwellsTheFirstNamesAndSendsTheSharedOneOnce)
     EXPECT_LT(lengthOf(kept.at(0)), 100) << "the venue keeps its names";
 }
 
+TEST_F(RegisterTest, FollowsTheRowsOfAListWithThousandsOfNumbers)
+{
+    standIn.misbehave(*parseMisbehaviour("swelling-list=2:Articles"));
+    const Values rows = ask("Articles")["payload"].items();
+    const Values &articles = standIn.venue().articles.items();
+    ASSERT_EQ(rows.size(), articles.size() + 2'000);
+    EXPECT_EQ(rows[articles.size() - 1]["article_id"], articles.back()["article_id"]);
+    EXPECT_TRUE(std::ranges::all_of(rows.begin() + qsizetype(articles.size()), rows.end(), &Value::isNumber));
+    EXPECT_EQ(ask("Articles")["payload"].items().size(), articles.size()) << "only as often as asked";
+}
+
 TEST_F(RegisterTest, RefusesConnectionsAndComesBackOnTheSamePort)
 {
     standIn.refuseAfter("Users");
