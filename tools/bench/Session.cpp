@@ -2,6 +2,7 @@
 
 #include "bench/Waiter.h"
 #include "model/QORProtocol.h"
+#include "ordering/customers/CustomerRequests.h"
 #include "platform/config/Configuration.h"
 #include "platform/value/Json.h"
 #include "services/bus/StaticEventDispatcher.h"
@@ -73,10 +74,8 @@ void measureSwollenTaps(Waiter &waiter, Record &figures)
 }
 
 /// Whether the terminal refused what the register sent, rather than taking it all.
-bool awaitRefusal(quint16 registerPort)
+bool awaitRefusal(test::Terminal &terminal)
 {
-    test::Terminal terminal{standin::Venue()};
-    Configuration::current().registerPort = registerPort;
     bool complete = false;
     const Subscription completion = StaticEventDispatcher::on(QORProtocol::SYNCHRONIZATION_COMPLETE,
                                                               [&](const StaticEvent &) { complete = true; });
@@ -88,6 +87,19 @@ bool awaitRefusal(quint16 registerPort)
     if (!ended())
         throw std::runtime_error("The terminal neither refused nor took the lists");
     return terminal.app.startScreen().failed();
+}
+
+/// Whether the register's customer list, asked for again as the customer popup does, has been taken.
+bool refreshCustomers(test::Terminal &terminal)
+{
+    std::optional<bool> reached;
+    const Subscription refreshing =
+        ordering::refreshCustomers(terminal.app, [&](bool taken) { reached = taken; });
+    for (int wait = 0; wait < 15 && !reached; ++wait)
+        std::ignore = test::eventually([&] { return reached.has_value(); });
+    if (!reached)
+        throw std::runtime_error("The customer list neither came nor failed");
+    return *reached;
 }
 
 } // namespace
@@ -116,8 +128,13 @@ void serveAsSession(const QStringList &arguments, const Effort &effort)
     const quint16 port = arguments.value(0).toUShort();
     const auto kind = static_cast<SessionKind>(arguments.value(2).toInt());
     Record figures;
-    if (kind == SessionKind::Refused) {
-        figures.set("refused", awaitRefusal(port));
+    if (kind == SessionKind::Refused || kind == SessionKind::Refreshing) {
+        test::Terminal terminal{standin::Venue()};
+        Configuration::current().registerPort = port;
+        const bool refused = awaitRefusal(terminal);
+        figures.set("refused", refused);
+        if (kind == SessionKind::Refreshing && !refused)
+            figures.set("refreshed", refreshCustomers(terminal));
         figures.set("peak", peakMemory(QCoreApplication::applicationPid()));
         std::puts(qPrintable(*json::encode(figures)));
         return;

@@ -24,6 +24,9 @@ enum class SessionKind {
     /// Against lists that the terminal may refuse: refused, and peak (megabytes) once the start screen tells
     /// of it or the synchronisation has ended.
     Refused,
+    /// The same, then the customer list asked for again, as the customer popup does: refused, refreshed, and
+    /// peak (megabytes) once it has come or failed.
+    Refreshing,
 };
 
 /// Serves the session from this process, and gives its figures.

@@ -19,6 +19,9 @@ namespace {
 
 using standin::VenueSize;
 
+/// Ten times the large venue in articles and customers.
+constexpr VenueSize hugeVenue{.articles = 100'000, .addonLinks = 20'000, .customers = 500'000, .tables = 200};
+
 void report(const QString &what, double figure, double yardstick, const char *unit, double goal)
 {
     const double ratio = figure / yardstick;
@@ -77,8 +80,7 @@ void reportSwollenTexts(ScreenSet set)
 void reportHugeVenue(ScreenSet set)
 {
     const char *name = set == ScreenSet::Single ? "single: " : "tabbed: ";
-    const VenueSize huge{.articles = 100'000, .addonLinks = 20'000, .customers = 500'000, .tables = 200};
-    const Value figures = sessionIn(huge, set);
+    const Value figures = sessionIn(hugeVenue, set);
     std::printf(
         "%s100,000 articles and 500,000 customers: synchronising %.0f ms; add a line %.1f, open a full "
         "group %.1f, the line editor %.1f, a search keystroke %.1f, its slowest %.1f ms (goal 1000); "
@@ -100,9 +102,11 @@ List rowsOf(qsizetype count, const std::function<Value(qsizetype)> &row)
     return List(std::move(rows));
 }
 
-/// Replies that are each within every limit of one reply, sent in place of lists of a small venue.
+/// Replies that are each within every limit of one reply, sent in place of lists of a small venue, and an
+/// ordinary customer list of 44 MB, within the reply's 64 MiB, which is to be taken.
 void reportBombs()
 {
+    const List customers = standin::generateVenue({.customers = 700'000}).clients;
     const List tiny = rowsOf(2'500'000, [](qsizetype i) { return Record{{"a", int(i % 64)}}; });
     const List numbers = rowsOf(7'000'000, [](qsizetype i) { return int(i % 64); });
     const List texts = rowsOf(3'500'000, [](qsizetype i) { return QString::number(i * 7919 + 100'000); });
@@ -111,11 +115,14 @@ void reportBombs()
         const char *what;
         List list;
         QStringList types;
+        SessionKind kind = SessionKind::Refused;
     } bombs[] = {
         {"five lists of 2.5 million tiny records", tiny, fiveTypes},
         {"one list of 2.5 million tiny records", tiny, {"Clients"}},
         {"seven million numbers in one list", numbers, {"Clients"}},
         {"3.5 million distinct short texts in one list", texts, {"Clients"}},
+        {"700,000 ordinary customers", customers, {"Clients"}},
+        {"a customer search of 2.5 million tiny records", tiny, {"ClientsSearch"}, SessionKind::Refreshing},
     };
     for (const auto &bomb : bombs) {
         standin::Register standIn(standin::generateVenue(standin::SmallVenue));
@@ -125,11 +132,25 @@ void reportBombs()
                                .times = standin::Always,
                                .data = Record{{"payload", bomb.list}}});
         }
-        const Value figures = runSession(standIn, ScreenSet::Tabbed, SessionKind::Refused);
-        std::printf("%-50s %s, peak memory %4.0f MB (goal 600)\n", bomb.what,
-                    figures["refused"].toBoolean() ? "refused" : "taken  ", figures["peak"].toNumber());
+        const Value figures = runSession(standIn, ScreenSet::Tabbed, bomb.kind);
+        const bool taken = bomb.kind == SessionKind::Refreshing ? figures["refreshed"].toBoolean()
+                                                                : !figures["refused"].toBoolean();
+        std::printf("%-50s %s, peak memory %4.0f MB (goal 600)\n", bomb.what, taken ? "taken  " : "refused",
+                    figures["peak"].toNumber());
         std::fflush(stdout);
     }
+}
+
+/// The huge venue's customers asked for again once it has been let in, as the customer popup does.
+void reportHugeRefresh()
+{
+    const standin::Register standIn(standin::generateVenue(hugeVenue));
+    const Value figures = runSession(standIn, ScreenSet::Tabbed, SessionKind::Refreshing);
+    std::printf(
+        "100,000 articles and 500,000 customers, the customers asked for again: %s, peak memory %.0f MB "
+        "(goal 600)\n",
+        figures["refreshed"].toBoolean() ? "taken" : "refused", figures["peak"].toNumber());
+    std::fflush(stdout);
 }
 
 void reportDecoding(const VenueSize &large, const Effort &effort)
@@ -224,10 +245,11 @@ int main(int argc, char **argv)
     try {
         if (arguments.value(0) == "--waiter")
             serveAsSession(arguments.mid(1), effort);
-        else if (arguments.contains("--huge"))
+        else if (arguments.contains("--huge")) {
             for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
                 reportHugeVenue(set);
-        else if (arguments.contains("--bombs"))
+            reportHugeRefresh();
+        } else if (arguments.contains("--bombs"))
             reportBombs();
         else if (arguments.contains("--taps"))
             runTaps(effort);
