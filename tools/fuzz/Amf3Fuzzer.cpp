@@ -18,20 +18,26 @@ std::optional<Value> decodeInPieces(QByteArrayView bytes, amf3::Cycles cycles)
     return decoder.state() == amf3::Decoder::State::Complete ? std::optional(decoder.take()) : std::nullopt;
 }
 
-/// Whether the value, walked as a tree that stops at a cycle, has more than `budget` members. The decoder
-/// lets references expand to millions, and writing those out under the sanitizers takes longer than a run
-/// may.
-bool expandsBeyond(const Value &value, qsizetype &budget, std::vector<const void *> &path)
+/// What the walk of a value may meet before it is taken to expand too far.
+struct Walk {
+    qsizetype members = 100'000;
+    qsizetype characters = 2'000'000;
+};
+
+/// Whether the value, walked as a tree that stops at a cycle, has more members or characters of text than
+/// the walk allows. The decoder lets references expand to millions of members, and a text to 32 Mi
+/// characters, and writing those out under the sanitizers takes longer than a run may.
+bool expandsBeyond(const Value &value, Walk &walk, std::vector<const void *> &path)
 {
-    if (--budget < 0)
+    if (--walk.members < 0 || (value.isText() && (walk.characters -= value.toString().size()) < 0))
         return true;
     const void *identity = value.identity();
     if (!identity || std::ranges::find(path, identity) != path.end())
         return false;
     path.push_back(identity);
     const Values members = value.isRecord() ? value.asRecord().values() : value.items();
-    const bool beyond = std::ranges::any_of(
-        members, [&](const Value &member) { return expandsBeyond(member, budget, path); });
+    const bool beyond =
+        std::ranges::any_of(members, [&](const Value &member) { return expandsBeyond(member, walk, path); });
     path.pop_back();
     return beyond;
 }
@@ -39,9 +45,9 @@ bool expandsBeyond(const Value &value, qsizetype &budget, std::vector<const void
 void use(const Value &value)
 {
     const Value copy = deepCopy(value);
-    qsizetype budget = 100'000;
+    Walk walk;
     std::vector<const void *> path;
-    if (!expandsBeyond(copy, budget, path)) {
+    if (!expandsBeyond(copy, walk, path)) {
         dump(copy);
         std::ignore = json::encode(copy);
     }
