@@ -22,6 +22,7 @@ std::optional<Value> decodeInPieces(QByteArrayView bytes, amf3::Cycles cycles)
 struct Walk {
     qsizetype members = 100'000;
     qsizetype characters = 2'000'000;
+    bool metACycle = false; ///< JSON writes a cycle out until its depth runs out, which takes long.
 };
 
 /// Whether the value, walked as a tree that stops at a cycle, has more members or characters of text than
@@ -32,8 +33,12 @@ bool expandsBeyond(const Value &value, Walk &walk, std::vector<const void *> &pa
     if (--walk.members < 0 || (value.isText() && (walk.characters -= value.toString().size()) < 0))
         return true;
     const void *identity = value.identity();
-    if (!identity || std::ranges::find(path, identity) != path.end())
+    if (!identity)
         return false;
+    if (std::ranges::find(path, identity) != path.end()) {
+        walk.metACycle = true;
+        return false;
+    }
     path.push_back(identity);
     const Values members = value.isRecord() ? value.asRecord().values() : value.items();
     const bool beyond =
@@ -49,7 +54,8 @@ void use(const Value &value)
     std::vector<const void *> path;
     if (!expandsBeyond(copy, walk, path)) {
         dump(copy);
-        std::ignore = json::encode(copy);
+        if (!walk.metACycle)
+            std::ignore = json::encode(copy);
     }
     std::ignore = copy.toString();
     std::ignore = copy.toNumber();
