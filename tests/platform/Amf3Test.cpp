@@ -283,13 +283,23 @@ QByteArray keyThatHidesACycle(quint32 count)
 
 // Found by fuzzing: a reference to a container that was still open counted as one value, and one to the same
 // container closed as all inside it, so that the same value could count once within the limit and, written
-// again, beyond it.
+// again, beyond it. Counting the first kind as all that the container holds once it closed did not mend it:
+// the list of payment methods found later still counted differently written again.
 TEST(Amf3, WhatItTakesItTakesAgainOnceWrittenAgain)
 {
-    for (const quint32 count : {50, 2'000}) {
-        SCOPED_TRACE(count);
+    const QByteArray found =
+        qUncompress(QByteArray::fromBase64("AAANgXja42J3TstJrdDLTS0uTkzPzEvXy8zXcywqSqx0zs/"
+                                           "JSU0uyczP4+Rm5OJmVC5IrMxNzSuJz00tychPic9MYeN0TizOkIeJl1QW"
+                                           "pAJFWRg58xJzU9lYGLlYmbgYOScwMgJJbhCPhREoygGRAbJZHe//////"
+                                           "AAMDB5tsQE5iSV6iQnZiUUlmciJYATMbCwsHG7+hnpGxiY4p"
+                                           "WIiFDahd3QAIdMFIwcDACowYWZ0fMIABFw8dIAsP1ygchcMIAjPpaCiMwlE4CocwR"
+                                           "G5ScIFbDKmgRgS8cQASYv3/8Mzn1tcnFoDaEnyg"
+                                           "tkkTI6L5MMoYZYwy4Awe5v+j4UBTBgBAECoy"));
+    ASSERT_EQ(found.size(), 3'457);
+    for (const QByteArray &bytes : {keyThatHidesACycle(50), keyThatHidesACycle(2'000), found}) {
+        SCOPED_TRACE(bytes.size());
         amf3::Decoder decoder(amf3::Cycles::Keep);
-        if (decoder.feed(keyThatHidesACycle(count)) != State::Complete) {
+        if (decoder.feed(bytes) != State::Complete) {
             EXPECT_EQ(decoder.error(), "too many values");
             continue;
         }

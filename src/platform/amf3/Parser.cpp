@@ -2,6 +2,7 @@
 
 #include "platform/value/Cycles.h"
 
+#include <QSet>
 #include <QtEndian>
 
 namespace qor::amf3 {
@@ -37,11 +38,6 @@ QString textOf(QByteArrayView utf8)
 Parser::Spent Parser::Spent::operator-(const Spent &other) const
 {
     return {values - other.values, text - other.text, weight - other.weight};
-}
-
-Parser::Spent Parser::Spent::operator*(qsizetype times) const
-{
-    return {values * times, text * times, weight * times};
 }
 
 Parser::Object::Object(Value value, bool open, const Spent &inside)
@@ -85,7 +81,7 @@ QByteArrayView Parser::parse(QByteArrayView bytes)
         const Input tokenStart = input;
         if (!step(input))
             return tokenStart.rest();
-        if (m_frames.empty())
+        if (m_frames.empty() && (!m_sawCycle || m_cycles == Cycles::Cut || walksWithinLimits()))
             m_state = Decoder::State::Complete;
     }
     return input.rest();
@@ -384,9 +380,7 @@ bool Parser::close()
     m_frames.pop_back();
     Object &object = m_objects[frame.object];
     object.close(m_spent - frame.before);
-    // A reference made while the container was open spends all that it holds too, as one made later does,
-    // so that a value counts the same however it is written.
-    return spend(object.inside() * object.earlyReferences) && fill(object.value, frame) && push(object.value);
+    return fill(object.value, frame) && push(object.value);
 }
 
 bool Parser::fill(const Value &container, const Frame &frame)
@@ -490,6 +484,54 @@ bool Parser::spend(const Spent &spent)
     if (m_spent.text - m_carried > maxUnfoldedText)
         return fail("too much text");
     return m_spent.weight <= m_budget || fail("more than may be held");
+}
+
+/// A reference to a container that is still open counts as one value: cut, it is null, and kept, it closes a
+/// cycle, whose count would depend on where it is written. So a value that holds itself is counted once it is
+/// whole, as anything that walks it meets it: as a tree of all its references, cut where one leads back to a
+/// container on the way to it. That counts the same however the value is written, and no less than any
+/// writing of it counts as it is read.
+bool Parser::walksWithinLimits()
+{
+    struct Visit {
+        Values members;
+        size_t next = 0;
+        const void *identity;
+    };
+    qsizetype values = 0;
+    qsizetype text = 0;
+    std::vector<Visit> path;
+    QSet<const void *> onPath;
+    const auto meet = [&](const Value &value) {
+        ++values;
+        text += value.isText() ? value.toString().size() : 0;
+        const void *identity = value.identity();
+        if (!identity || onPath.contains(identity))
+            return;
+        Values members = value.isRecord() ? value.asRecord().values()
+                         : value.isList() ? value.asList().source()
+                                          : value.items();
+        if (value.isArray())
+            std::ranges::copy(value.asArray().members().values(), std::back_inserter(members));
+        // A list is read as an array and its own copy of the array's items.
+        values += value.isList() ? 1 + std::ssize(members) : 0;
+        onPath.insert(identity);
+        path.push_back({std::move(members), 0, identity});
+    };
+    meet(m_values.front());
+    while (!path.empty() && values <= maxValues && text - m_carried <= maxUnfoldedText) {
+        Visit &visit = path.back();
+        if (visit.next == visit.members.size()) {
+            onPath.remove(visit.identity);
+            path.pop_back();
+            continue;
+        }
+        const Value member = visit.members[visit.next++]; // A copy: meeting it may move the path.
+        meet(member);
+    }
+    if (values > maxValues)
+        return fail("too many values");
+    return text - m_carried <= maxUnfoldedText || fail("too much text");
 }
 
 bool Parser::fail(const char *error)

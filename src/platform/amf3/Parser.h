@@ -39,7 +39,6 @@ private:
         qsizetype weight = 0;
 
         Spent operator-(const Spent &other) const;
-        Spent operator*(qsizetype times) const;
     };
     /// A container whose contents are being read. They wait in m_values until it closes.
     struct Frame {
@@ -67,7 +66,7 @@ private:
         qint64 weight = 0;
         qint32 values = 0;
         qint32 text = 0;
-        quint32 earlyReferences : 31 = 0; ///< References made while it was open, which spend as it closes.
+        quint32 earlyReferences : 31 = 0; ///< References made while it was open.
         quint32 open : 1 = 0;
         /// The list that an array's items went to, to be copied back should the array itself be referenced.
         qint32 lentTo = -1;
@@ -114,6 +113,7 @@ private:
     bool pushReferable(Value value, const Spent &inside);
     bool spendText(qsizetype characters, bool carried);
     bool spend(const Spent &spent);
+    bool walksWithinLimits();
     bool fail(const char *error);
 
     Cycles m_cycles;
