@@ -44,6 +44,10 @@ protected:
     virtual void activate() {}
     /// The teardown.
     virtual void deactivate() {}
+    /// Whether its form, once made, is kept hidden when it leaves and bound to the next presenter of its
+    /// class, rather than made anew at each showing. Suits a form that binds all it shows to the presenter
+    /// and is costly to make.
+    virtual bool keepsForm() const { return false; }
 
     /// Keeps a listener or timer armed until the moment of leaving.
     void keep(Subscription subscription);

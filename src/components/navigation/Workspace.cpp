@@ -139,8 +139,10 @@ Popup &Workspace::open(std::unique_ptr<Popup> popup)
     Popup &opened = *popup;
     auto *showing = m_popups.emplace_back(new Showing(std::move(popup), *this));
     showing->start(layer("modalLayer"), "popup");
-    if (showing->form())
-        connect(showing->form(), SIGNAL(backPressed()), &opened, SLOT(back()));
+    if (QQuickItem *form = showing->form()) {
+        form->setProperty("shown", true); // A kept form was hidden when it closed.
+        connect(form, SIGNAL(backPressed()), &opened, SLOT(back()));
+    }
     return opened;
 }
 
@@ -154,6 +156,12 @@ void Workspace::remove(Popup &popup)
     if (showing->form())
         showing->form()->setProperty("shown", false);
     showing->discard();
+}
+
+void Workspace::keepForm(Showing &showing)
+{
+    if (Showing *replaced = std::exchange(m_keptForms[showing.presenter().name()], &showing))
+        replaced->deleteLater();
 }
 
 QPointF Workspace::centreOf(const QQuickItem &item) const

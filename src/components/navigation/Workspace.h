@@ -3,6 +3,7 @@
 #include "components/navigation/DoubleTapGuard.h"
 #include "components/navigation/ViewNavigator.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
@@ -67,6 +68,7 @@ signals:
 
 private:
     friend class Popup;
+    friend class Showing;
     friend class ViewNavigator;
 
     void showTopOf(ViewNavigator &navigator, Transition transition, const Value &returned = {});
@@ -74,6 +76,10 @@ private:
     void retireView();
     void play(Transition transition);
     void remove(Popup &popup);
+    /// Holds the hidden form of a showing that has left, in place of any kept before for its class.
+    void keepForm(Showing &showing);
+    /// The showing that holds the kept form of that presenter class, or null.
+    Showing *takeKept(const QString &name) { return m_keptForms.take(name); }
     QQuickItem &layer(const char *name) const;
 
     bool m_animated;
@@ -85,6 +91,7 @@ private:
     Showing *m_view = nullptr;
     Showing *m_leaving = nullptr;
     std::vector<Showing *> m_popups;
+    QHash<QString, Showing *> m_keptForms;
     std::unique_ptr<QQuickItem> m_stage;
 };
 

@@ -56,6 +56,8 @@ signals:
 
 private:
     void activate() override;
+    /// Its section buttons and amounts take longer to make than a full group of articles.
+    bool keepsForm() const override { return true; }
     void type(ordering::NumberField &field, const QString &text);
     void rebuildList(Section section);
 

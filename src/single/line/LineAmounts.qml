@@ -15,8 +15,11 @@ ScrollColumn {
         Layout.preferredWidth: 168
     }
 
+    objectName: "amounts"
     padding: 0
     spacing: Theme.gapLarge
+    // The popup's form is kept for the next line, which starts at the top.
+    onPopupChanged: contentY = 0
 
     RowLayout {
         spacing: Theme.gap

@@ -20,6 +20,7 @@ public:
     // Only the first of these has an effect.
     void apply();
     void drop();
+    bool hasEnded() const { return m_ended; }
 
     ordering::LineEdit edit;
     ordering::LineFields fields;

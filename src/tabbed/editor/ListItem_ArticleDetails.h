@@ -68,6 +68,10 @@ private:
     static RowModel<Choice> choiceModel();
 
     void activate() override;
+    /// Made anew, its form takes several times as long as a full group of articles. It is kept once the
+    /// visit has ended by Back or Apply, as nothing of the visit then waits for this screen to go; covered by
+    /// the camera, the screen lets go of the form, so that the draft ends with the navigator's hold on it.
+    bool keepsForm() const override { return m_draft->hasEnded(); }
     void refresh();
     std::vector<Choice> commentChoices() const;
     std::vector<Choice> courseChoices() const;

@@ -4,6 +4,8 @@
 #include "services/language/Lang.h"
 #include "standin/register/Paper.h"
 
+#include <QQuickItem>
+
 namespace qor::test {
 namespace {
 
@@ -71,6 +73,43 @@ TEST_F(LinePopup, ANewLineReachesTheKitchenOnceWithAllItsEdits)
 
     EXPECT_EQ(text("pos_total"), "4,00 EUR");
     EXPECT_EQ(ticket(), R"(2 x Espresso Dessert + Decaf + Cinnamon + Extra shot "No sugar")");
+}
+
+TEST_F(LinePopup, TheNextLineFindsTheKeptPopupAsAFreshOneWouldShowIt)
+{
+    editNewLine(Espresso);
+    const QQuickItem *form = &item("ArticlePopup");
+    fill("inp_qty", "3");
+    pick("btn_modificator", "Decaf");
+    tap("btn_comment");
+    fill("inp_comment", "half a cup");
+    tap("btn_cancel");
+
+    tap(row(0));
+    tap("btn_edit");
+    EXPECT_EQ(&item("ArticlePopup"), form) << "made anew";
+    EXPECT_EQ(text("txt_article"), "1 x Espresso");
+    EXPECT_EQ(text("inp_qty"), "1,0");
+    EXPECT_TRUE(isShown("cnt_basic"));
+    EXPECT_FALSE(isShown("cnt_comment"));
+    tap("btn_comment");
+    EXPECT_EQ(text("inp_comment"), "");
+    tap("btn_modificator");
+    EXPECT_FALSE(isSelected("Decaf"));
+    tap("btn_basic");
+    fill("inp_discount", "7");
+    item("cnt_basic/amounts").setProperty("contentY", 30); // as if flicked
+    tap("btn_cancel");
+
+    longPress(tile(Lager));
+    EXPECT_EQ(&item("ArticlePopup"), form);
+    EXPECT_EQ(text("txt_article"), "1 x Lager");
+    EXPECT_EQ(text("inp_discount"), "");
+    EXPECT_EQ(property("cnt_basic/amounts", "contentY").toDouble(), 0);
+    EXPECT_FALSE(hasKeyboard("inp_qty"));
+    screenshot("line-kept");
+    tap("btn_apply");
+    EXPECT_EQ(linesOf(app), "1 Lager, 1 Espresso");
 }
 
 TEST_F(LinePopup, AnAddonPriceThatCannotBeReadIsMarked)

@@ -2,6 +2,8 @@
 
 #include "services/language/Lang.h"
 
+#include <QQuickItem>
+
 namespace qor::test {
 namespace {
 
@@ -53,6 +55,34 @@ TEST_F(LineEditor, ApplyWritesQuantityDiscountCommentsAndCourse)
     EXPECT_EQ(pendingOf(app), "2 Espresso [No sugar, In a <glass>]");
     EXPECT_EQ(line().discount, 10);
     EXPECT_EQ(line().price, 2.88);
+}
+
+TEST_F(LineEditor, TheNextLineFindsTheKeptFormAsAFreshOneWouldShowIt)
+{
+    openTabbedSet();
+    add(Espresso);
+    add(Lager);
+    edit(1);
+    const QQuickItem *form = &item("ListItem_ArticleDetails");
+    tap("qty_plus");
+    fill("dis", "5");
+    tap("zirList/row:No sugar");
+    tap("wakList/row:Dessert");
+    tap("btn_back");
+
+    edit(0);
+    EXPECT_EQ(&item("ListItem_ArticleDetails"), form) << "made anew";
+    EXPECT_EQ(text("art"), "Lager");
+    EXPECT_EQ(text("qty"), "1,0");
+    EXPECT_EQ(text("dis"), "");
+    EXPECT_EQ(text("kom"), "");
+    EXPECT_EQ(text("wak"), "");
+    EXPECT_FALSE(names("zirList").contains("row:No sugar"));
+    EXPECT_FALSE(property("wakList/row:Dessert", "chosen").toBool());
+    EXPECT_FALSE(hasKeyboard("dis"));
+    screenshot("editor-kept");
+    tap("add");
+    EXPECT_EQ(linesOf(app), "1 Lager, 1 Espresso");
 }
 
 TEST_F(LineEditor, AnAmountThatCannotBeReadIsMarkedOnTheRowAndInTheEditor)
