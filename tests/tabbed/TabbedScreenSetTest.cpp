@@ -2,11 +2,24 @@
 #include "tabbed/TabbedTest.h"
 #include "tabbed/customers/ClientsView.h"
 
+#include <QQuickItem>
+
 namespace qor::test {
 
 using namespace demo::article;
 
-using TabbedScreenSet = TabbedTest;
+class TabbedScreenSet : public TabbedTest {
+protected:
+    /// The form of that screen, shown or kept hidden.
+    QSizeF sizeOfForm(const QString &name)
+    {
+        for (const QQuickItem *form : item("viewLayer").childItems()) {
+            if (form->objectName() == name)
+                return form->size();
+        }
+        throw std::runtime_error("No form of " + name.toStdString());
+    }
+};
 
 TEST_F(TabbedScreenSet, EachTabShowsItsFirstScreen)
 {
@@ -19,6 +32,21 @@ TEST_F(TabbedScreenSet, EachTabShowsItsFirstScreen)
     tap("TabBar/Orders");
     EXPECT_TRUE(isShown("OrdersView"));
     EXPECT_FALSE(isShown("GroupsView"));
+}
+
+TEST_F(TabbedScreenSet, AHiddenFormKeepsItsSizeWhileTheTabBarComesAndGoes)
+{
+    openTabbedSet();
+    add(Lager);
+    const QSizeF withTabs = sizeOfForm("GroupsView");
+    tap("ordList/line:0");
+    const QSizeF withoutTabs = sizeOfForm("ListItem_ArticleDetails");
+    ASSERT_NE(withTabs, withoutTabs);
+    EXPECT_EQ(sizeOfForm("GroupsView"), withTabs) << "the articles tab laid out again";
+
+    tap("btn_back");
+    EXPECT_EQ(sizeOfForm("ListItem_ArticleDetails"), withoutTabs) << "the line editor laid out again";
+    EXPECT_EQ(sizeOfForm("GroupsView"), withTabs);
 }
 
 TEST_F(TabbedScreenSet, NoScreenDrawsAFrameWhileNobodyTouchesIt)

@@ -5,7 +5,9 @@ import Qor.Components
 FocusScope {
     property alias color: ground.color
 
-    anchors.fill: parent
+    // A kept form keeps its size while it waits hidden for its next showing, so that it is not laid out
+    // again each time the tab bar comes or goes.
+    anchors.fill: visible ? parent : undefined
 
     Rectangle {
         id: ground

@@ -95,7 +95,8 @@ void Workspace::showTopOf(ViewNavigator &navigator, Transition transition, const
     if (&navigator != m_shownNavigator)
         return;
     m_doubleTaps.sceneChanged();
-    retireView();
+    const Transition played = m_animated ? transition : Transition::None;
+    retireView(played);
     auto *showing = new Showing(navigator.buildTop(), *this);
     m_view = showing;
     currentView()->enter(navigator, returned);
@@ -104,15 +105,20 @@ void Workspace::showTopOf(ViewNavigator &navigator, Transition transition, const
     if (m_view != showing)
         return; // Its set-up has moved on to another screen.
     emit changed();
-    play(m_animated ? transition : Transition::None);
+    play(played);
 }
 
-void Workspace::retireView()
+void Workspace::retireView(Transition transition)
 {
     finishTransition();
     m_leaving = std::exchange(m_view, nullptr);
-    if (m_leaving)
-        m_leaving->stop();
+    if (!m_leaving)
+        return;
+    m_leaving->stop();
+    // Unless it is to slide or flip away, the screen goes before the next one is set up, so that it is not
+    // laid out again for the next one's room (which the tab bar may give or take).
+    if (transition == Transition::None)
+        finishTransition();
 }
 
 void Workspace::play(Transition transition)

@@ -73,7 +73,7 @@ private:
 
     void showTopOf(ViewNavigator &navigator, Transition transition, const Value &returned = {});
     void relabelTabs();
-    void retireView();
+    void retireView(Transition transition);
     void play(Transition transition);
     void remove(Popup &popup);
     /// Holds the hidden form of a showing that has left, in place of any kept before for its class.

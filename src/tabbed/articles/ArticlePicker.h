@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void selectGroup(int row);
     QString search() const { return m_search; }
     void setSearch(const QString &text);
+    /// A synchronisation no longer changes what it shows.
+    void stopFollowing() { m_synchronisations.clear(); }
 
 signals:
     void filterChanged();

@@ -24,6 +24,12 @@ void GroupsView::activate()
     showLines();
 }
 
+void GroupsView::deactivate()
+{
+    m_order.stopFollowing();
+    m_picker.stopFollowing();
+}
+
 void GroupsView::addArticle(int row)
 {
     const Value *article = m_picker.article(row);

@@ -35,6 +35,10 @@ signals:
 
 private:
     void activate() override;
+    void deactivate() override;
+    /// Made anew, its form would be torn down each time the line editor or the order screen covers it, which
+    /// took longer than making the editor. Hidden, it shows what it showed until the next showing binds it.
+    bool keepsForm() const override { return true; }
     void showLines();
     void dropEmptiedOrder();
 

@@ -17,6 +17,9 @@ Panel {
 
     signal picked(int row)
 
+    // The editor's form is kept for the next line, whose lists start at the top.
+    function showFromTop() { list.positionViewAtBeginning(); }
+
     Layout.fillHeight: true
     Layout.fillWidth: true
     color: Theme.paper

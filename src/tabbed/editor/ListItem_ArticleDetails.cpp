@@ -18,9 +18,10 @@ ListItem_ArticleDetails::ListItem_ArticleDetails(QORRodod &app, std::shared_ptr<
 {
 }
 
-RowModel<ListItem_ArticleDetails::Choice> ListItem_ArticleDetails::choiceModel()
+std::unique_ptr<RowModel<ListItem_ArticleDetails::Choice>> ListItem_ArticleDetails::choiceModel()
 {
-    return {{"name", &Choice::name}, {"chosen", &Choice::chosen}, {"writes", &Choice::writes}};
+    return std::make_unique<RowModel<Choice>>(std::initializer_list<Role<Choice>>{
+        {"name", &Choice::name}, {"chosen", &Choice::chosen}, {"writes", &Choice::writes}});
 }
 
 void ListItem_ArticleDetails::activate()
@@ -31,10 +32,18 @@ void ListItem_ArticleDetails::activate()
     refresh();
 }
 
+void ListItem_ArticleDetails::takeOver(Presenter &last)
+{
+    auto &shown = static_cast<ListItem_ArticleDetails &>(last);
+    std::swap(m_comments, shown.m_comments);
+    std::swap(m_courses, shown.m_courses);
+    refresh();
+}
+
 void ListItem_ArticleDetails::refresh()
 {
-    m_comments.setRows(commentChoices());
-    m_courses.setRows(courseChoices());
+    m_comments->setRows(commentChoices());
+    m_courses->setRows(courseChoices());
     emit changed();
 }
 
@@ -111,7 +120,7 @@ void ListItem_ArticleDetails::settleFields()
 void ListItem_ArticleDetails::pickComment(int row)
 {
     dropFocus();
-    const Choice *choice = m_comments.at(row);
+    const Choice *choice = m_comments->at(row);
     if (!choice)
         return;
     if (choice->writes)

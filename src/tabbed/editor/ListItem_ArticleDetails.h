@@ -40,8 +40,8 @@ public:
     QString courseLabel() const;
     /// "+1" or "−0,1".
     Q_INVOKABLE static QString stepCaption(double step);
-    ListModel *comments() { return &m_comments; }
-    ListModel *courses() { return &m_courses; }
+    ListModel *comments() { return m_comments.get(); }
+    ListModel *courses() { return m_courses.get(); }
 
     void setQty(const QString &text);
     void setDiscount(const QString &text);
@@ -65,13 +65,14 @@ private:
         bool writes = false; ///< It asks for a comment in the waiter's own words.
     };
 
-    static RowModel<Choice> choiceModel();
+    static std::unique_ptr<RowModel<Choice>> choiceModel();
 
     void activate() override;
     /// Made anew, its form takes several times as long as a full group of articles. It is kept once the
     /// visit has ended by Back or Apply, as nothing of the visit then waits for this screen to go; covered by
     /// the camera, the screen lets go of the form, so that the draft ends with the navigator's hold on it.
     bool keepsForm() const override { return m_draft->hasEnded(); }
+    void takeOver(Presenter &last) override;
     void refresh();
     std::vector<Choice> commentChoices() const;
     std::vector<Choice> courseChoices() const;
@@ -79,8 +80,9 @@ private:
     void addWrittenComment(const QString &text);
 
     std::shared_ptr<LineDraft> m_draft;
-    RowModel<Choice> m_comments = choiceModel();
-    RowModel<Choice> m_courses = choiceModel();
+    // Each is handed on with the kept form.
+    std::unique_ptr<RowModel<Choice>> m_comments = choiceModel();
+    std::unique_ptr<RowModel<Choice>> m_courses = choiceModel();
 };
 
 } // namespace qor

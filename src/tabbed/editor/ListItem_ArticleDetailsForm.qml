@@ -8,6 +8,11 @@ Page {
 
     required property ListItem_ArticleDetails view
 
+    onViewChanged: {
+        comments.showFromTop();
+        courses.showFromTop();
+    }
+
     HeaderBar {
         id: header
 
@@ -47,6 +52,8 @@ Page {
             spacing: Theme.gap
 
             EditorChoices {
+                id: comments
+
                 Layout.preferredWidth: 3
                 caption: Lang.labels["line_comments"]
                 choices: page.view.comments
@@ -58,6 +65,8 @@ Page {
             }
 
             EditorChoices {
+                id: courses
+
                 Layout.preferredWidth: 2
                 caption: Lang.textBoxes["walk"]
                 choices: page.view.courses

@@ -44,4 +44,10 @@ QColor OrderButtonState::color() const
     return rgb(m_app.OrderDetails.isLocalOrder ? localOrderColor : m_app.OrderDetails.color);
 }
 
+void OrderButtonState::stopFollowing()
+{
+    m_changes.cancel();
+    m_resets.cancel();
+}
+
 } // namespace qor

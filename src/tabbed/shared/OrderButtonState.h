@@ -28,6 +28,9 @@ public:
     QString label() const;
     QString styleName() const;
     QColor color() const;
+    /// From now on it tells of no change: its screen has left, and the form that waits hidden for the next
+    /// showing need not follow the order.
+    void stopFollowing();
 
 signals:
     void changed();

@@ -98,6 +98,35 @@ TEST_F(ArticlesTab, TheLastMinusDropsALocalOrderAndCancelsAnOpenedOne)
     EXPECT_EQ(text("btn_order"), "N Order: 1,0");
 }
 
+TEST_F(ArticlesTab, ComesBackFromTheEditorAsAFreshTabWouldShowTheOrderAsTheEditorLeftIt)
+{
+    openTabbedSet();
+    const QStringList mostUsed = texts("artList/article:*/label");
+    add(Espresso);
+    add(Lager);
+    const QQuickItem *form = &item("GroupsView");
+    const QString beer = "group:" + QString::number(demo::group::Beer);
+    tap(beer);
+    fill("search", "lag");
+    tap("ordList/line:0");
+    tap("qty_plus");
+    tap("add");
+
+    EXPECT_EQ(&item("GroupsView"), form) << "made anew";
+    EXPECT_TRUE(isShown("TabBar"));
+    EXPECT_EQ(text("search"), "");
+    EXPECT_FALSE(hasKeyboard("search"));
+    EXPECT_FALSE(property(beer, "selected").toBool());
+    EXPECT_EQ(texts("artList/article:*/label"), mostUsed);
+    EXPECT_EQ(texts("ordList/line:*/label"), QStringList({"2× Lager", "1× Espresso"}));
+    EXPECT_EQ(text("btn_order"), "N Order: 3,0");
+    screenshot("tabbed-articles-after-editor");
+
+    tap("TabBar/Orders");
+    tap("TabBar/Groups");
+    EXPECT_EQ(texts("ordList/line:*/label"), QStringList({"2× Lager", "1× Espresso"}));
+}
+
 TEST_F(ArticlesTab, AWaiterWithoutTheRightCannotLowerAStoredLine)
 {
     openTabbedSet(demo::Waiter);

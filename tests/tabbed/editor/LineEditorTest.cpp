@@ -64,6 +64,7 @@ TEST_F(LineEditor, TheNextLineFindsTheKeptFormAsAFreshOneWouldShowIt)
     add(Lager);
     edit(1);
     const QQuickItem *form = &item("ListItem_ArticleDetails");
+    const QQuickItem *course = &item("wakList/row:Dessert");
     tap("qty_plus");
     fill("dis", "5");
     tap("zirList/row:No sugar");
@@ -72,6 +73,7 @@ TEST_F(LineEditor, TheNextLineFindsTheKeptFormAsAFreshOneWouldShowIt)
 
     edit(0);
     EXPECT_EQ(&item("ListItem_ArticleDetails"), form) << "made anew";
+    EXPECT_EQ(&item("wakList/row:Dessert"), course) << "its rows made anew";
     EXPECT_EQ(text("art"), "Lager");
     EXPECT_EQ(text("qty"), "1,0");
     EXPECT_EQ(text("dis"), "");
@@ -83,6 +85,21 @@ TEST_F(LineEditor, TheNextLineFindsTheKeptFormAsAFreshOneWouldShowIt)
     screenshot("editor-kept");
     tap("add");
     EXPECT_EQ(linesOf(app), "1 Lager, 1 Espresso");
+}
+
+TEST_F(LineEditor, TheKeptFormShowsTheCommentsFromTheirTopAgain)
+{
+    editNewLine(Espresso);
+    for (const char *comment : {"Cup", "Saucer", "Spoon", "Glass", "Tray", "Lid", "Straw", "Napkin"})
+        writeComment(comment);
+    tap("add");
+    edit(0);
+    QMetaObject::invokeMethod(&item("zirList"), "positionViewAtEnd");
+    ASSERT_FALSE(property("zirList", "atYBeginning").toBool());
+    tap("btn_back");
+
+    edit(0);
+    EXPECT_TRUE(property("zirList", "atYBeginning").toBool());
 }
 
 TEST_F(LineEditor, AnAmountThatCannotBeReadIsMarkedOnTheRowAndInTheEditor)
