@@ -223,6 +223,39 @@ TEST_F(TillTest, KeepsTheRestOfASplitBill)
     EXPECT_EQ(till.invoices().size(), 3U);
 }
 
+TEST_F(TillTest, KeepsTheFormsOfAnArticleApartAsTheKitchenIsTold)
+{
+    // "1 Espresso, 0.5 Espresso Cold milk": the quantity and comment of every row.
+    const auto forms = [&] {
+        QStringList rows;
+        for (const Value &row : venue.orderOn(table::Waiters)->rows)
+            rows << (row["quantity"].toString() + ' ' + row["article_name"].toString() + ' '
+                     + row["comment"].toString())
+                        .trimmed();
+        return rows.join(", ");
+    };
+    const Article plain = line(Espresso);
+    Article withMilk = line(Espresso);
+    withMilk.comment = "Cold milk\n";
+    save({{plain, withMilk, plain}, {}, order::Waiters, table::Waiters});
+    ASSERT_EQ(forms(), "1 Espresso, 1 Espresso Cold milk, 1 Espresso");
+
+    // The line was stored in pieces around the other form; its entry cancels them all under its own key.
+    pay({{line(Lager)}, {withQuantity(plain, -2)}, order::Waiters});
+    EXPECT_EQ(forms(), "1 Espresso Cold milk");
+
+    // A piece of a cut line takes milk: its own key and row stay with the plain piece.
+    save({{plain, withMilk}, {}, order::Waiters, table::Waiters});
+    Article piece = withQuantity(plain, 0.25);
+    piece.comment = "Cold milk\n";
+    pay({{line(Lager)}, {withQuantity(plain, -0.25), piece}, order::Waiters});
+    EXPECT_EQ(forms(), "0.75 Espresso, 1 Espresso Cold milk, 0.25 Espresso Cold milk");
+
+    // Cancelled under the keys of the plain row, it still comes off coffee with milk.
+    pay({{line(Lager)}, {withQuantity(piece, -0.25)}, order::Waiters});
+    EXPECT_EQ(forms(), "0.75 Espresso, 0.75 Espresso Cold milk, 0.25 Espresso Cold milk");
+}
+
 TEST_F(TillTest, GivesThePiecesOfACutLineIdsOfTheirOwn)
 {
     const Article piece = withQuantity(load(order::Waiters)[0], 1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qor::standin {
 namespace {
@@ -119,12 +120,50 @@ void addQuantity(Record row, double quantity)
     row.set("quantity_opened", sum);
 }
 
-/// From the line's own row first. A split bill mixes the lines of one article, so any row of it will do next.
+/// The comment and the articles of the extras, which tell one form of an article from another on a ticket.
+QString formOf(const Value &comment, const Values &extras)
+{
+    QStringList ids;
+    for (const Value &extra : extras)
+        ids.append(extra["article_id"].toString());
+    ids.sort();
+    return comment.toString() + u':' + ids.join(", ");
+}
+
+/// A row's extras are the rows that name it in their comment.
+QString formOfRow(const StoredOrder &order, const Value &row)
+{
+    Values extras;
+    for (const Value &other : order.rows) {
+        if (isSubLine(other) && other["comment"].toString() == row["invoice_article_id"].toString())
+            extras.push_back(other);
+    }
+    return formOf(row["comment"], extras);
+}
+
+QString formOfLine(const Value &line)
+{
+    return formOf(line["comment"], extrasOf(line));
+}
+
+/// From the line's own row first. The pieces of a cut line share its keys, and a terminal's entry may stand
+/// for several rows, so rows of the line's form come next, and any row of the article only last, as a split
+/// bill mixes the lines of one article: a ticket that cancels a plain coffee takes no coffee with milk while
+/// a plain one is left.
 void takeQuantity(StoredOrder &order, const Value &line, double quantity)
 {
-    for (const char *key : {"article_position_uid", "article_id"}) {
+    const QString form = formOfLine(line);
+    const auto ofForm = [&](const Value &row) { return formOfRow(order, row) == form; };
+    const std::function<bool(const Value &)> passes[] = {
+        [&](const Value &row) {
+            return row["article_position_uid"] == line["article_position_uid"] && ofForm(row);
+        },
+        ofForm,
+        [](const Value &) { return true; },
+    };
+    for (const auto &matches : passes) {
         for (const Value &row : order.rows) {
-            if (row[key] != line[key] || row["article_id"] != line["article_id"])
+            if (row["article_id"] != line["article_id"] || !matches(row))
                 continue;
             const double taken = std::min(quantity, row["quantity"].toNumber());
             addQuantity(row.asRecord(), -taken);
@@ -132,6 +171,14 @@ void takeQuantity(StoredOrder &order, const Value &line, double quantity)
         }
     }
     std::erase_if(order.rows, [](const Value &row) { return row["quantity"].toNumber() <= 0; });
+}
+
+/// The row that an entry adds to: the one under its key, unless the entry is for a piece of the line that has
+/// taken another form. Absent where there is none.
+const Value &rowOfEntry(const StoredOrder &order, const Value &entry)
+{
+    const Value &row = rowWith(order, "article_xid", entry["article_xid"]);
+    return row.isRecord() && formOfRow(order, row) == formOfLine(entry) ? row : Value::absent();
 }
 
 void takeLine(StoredOrder &order, const Value &line)
@@ -207,7 +254,7 @@ void applyChanges(Venue &venue, StoredOrder &order, const Values &changes)
         const double quantity = amountIn(entry["qty"]);
         if (quantity < 0)
             takeLine(order, entry);
-        else if (const Value &row = rowWith(order, "article_xid", entry["article_xid"]); row.isRecord())
+        else if (const Value &row = rowOfEntry(order, entry); row.isRecord())
             addQuantity(row.asRecord(), quantity);
         else if (quantity > 0)
             appendLines(venue, order, {entry});
