@@ -164,6 +164,41 @@ TEST(Amf3, LikeRecordsShareTheirKeysAndReferencedTexts)
     EXPECT_EQ(describe(rows), R"([{a: "x", b: 1}, {a: "x"}])");
 }
 
+// Written item by item, as a list's copy is: more texts than the writer's table holds, and records that it
+// writes whole each time beside records that it refers to.
+TEST(Amf3, AnArrayWrittenItemByItemReadsBackAsItWas)
+{
+    const Record plain{{"name", "Ana"}};
+    const Record holder{{"plain", plain}, {"tags", Array{"a"}}};
+    Values items{plain, holder};
+    for (int i = 0; i < 70'000; ++i)
+        items.push_back(QString::number(i));
+    items.insert(items.end(), {"0", "69999", plain, holder, Record{{"name", "Ana"}, {"n", 1}}});
+
+    amf3::ArrayWriter writer(std::ssize(items));
+    QByteArray bytes;
+    for (const Value &item : items) {
+        writer.write(item);
+        if (writer.untaken() > 1000)
+            bytes += writer.takeBytes();
+    }
+    bytes += writer.takeBytes();
+    EXPECT_EQ(writer.untaken(), 0);
+
+    const Array copy = decoded(bytes).asArray();
+    EXPECT_EQ(describe(copy), describe(Array(items)));
+    EXPECT_NE(copy.at(70'004), copy.at(0)) << "a record that holds no container is its own copy";
+    EXPECT_EQ(copy.at(70'005), copy.at(1));
+}
+
+// The values that come before a long list stay where they were when it takes its own.
+TEST(Amf3, ALongListAfterOtherValuesLeavesThemInOrder)
+{
+    const Value source = Array{1, "a", Array(Values(10'000, 2)), Record{{"b", List(Values(5'000, 3))}}, 4};
+    const QByteArray bytes = amf3::encode(source);
+    EXPECT_TRUE(amf3::encode(decoded(bytes)) == bytes);
+}
+
 TEST(Amf3, ACycleIsCutUnlessItIsAskedFor)
 {
     const QByteArray loop = QByteArray::fromHex("0a0b01096e616d6506096c6f6f700973656c660a0001");

@@ -5,6 +5,7 @@
 #include "bench/Decoding.h"
 #include "bench/Launch.h"
 #include "bench/Session.h"
+#include "platform/memory/Heap.h"
 #include "platform/value/Json.h"
 #include "standin/register/Register.h"
 #include "standin/venue/Generator.h"
@@ -21,6 +22,9 @@ using standin::VenueSize;
 
 /// Ten times the large venue in articles and customers.
 constexpr VenueSize hugeVenue{.articles = 100'000, .addonLinks = 20'000, .customers = 500'000, .tables = 200};
+/// The huge venue with as many more customers as bring it just under the budget of all the lists.
+constexpr VenueSize nearBudgetVenue{
+    .articles = 100'000, .addonLinks = 20'000, .customers = 545'000, .tables = 200};
 
 void report(const QString &what, double figure, double yardstick, const char *unit, double goal)
 {
@@ -62,6 +66,11 @@ Value sessionIn(const VenueSize &size, ScreenSet set, SessionKind kind = Session
     return runSession(standIn, set, kind);
 }
 
+QString nameOf(ScreenSet set)
+{
+    return set == ScreenSet::Single ? "single: " : "tabbed: ";
+}
+
 /// Names of a million characters: as many sharing one text as the terminal takes, and more than it takes.
 void reportSwollenTexts(ScreenSet set)
 {
@@ -79,16 +88,26 @@ void reportSwollenTexts(ScreenSet set)
 /// A venue ten times the large one in articles and customers: each tap is to take less than a second.
 void reportHugeVenue(ScreenSet set)
 {
-    const char *name = set == ScreenSet::Single ? "single: " : "tabbed: ";
     const Value figures = sessionIn(hugeVenue, set);
     std::printf(
         "%s100,000 articles and 500,000 customers: synchronising %.0f ms; add a line %.1f, open a full "
         "group %.1f, the line editor %.1f, a search keystroke %.1f, its slowest %.1f ms (goal 1000); "
         "peak memory %.0f MB, after synchronising again %.0f MB (goal 600)\n",
-        name, figures["synchronise"].toNumber(), figures["addLine"].toNumber(),
+        qPrintable(nameOf(set)), figures["synchronise"].toNumber(), figures["addLine"].toNumber(),
         figures["openGroup"].toNumber(), figures["openLine"].toNumber(), figures["keystroke"].toNumber(),
         figures["slowestKeystroke"].toNumber(), figures["peak"].toNumber(),
         figures["peakAfterSynchronising"].toNumber());
+    std::fflush(stdout);
+}
+
+/// A venue just under the budget, which is let in, and is to stay within the goal when synchronised again.
+void reportNearBudgetVenue(ScreenSet set)
+{
+    const Value figures = sessionIn(nearBudgetVenue, set);
+    std::printf("%s100,000 articles and 545,000 customers: peak memory %.0f MB, after synchronising again "
+                "%.0f MB (goal 600)\n",
+                qPrintable(nameOf(set)), figures["peak"].toNumber(),
+                figures["peakAfterSynchronising"].toNumber());
     std::fflush(stdout);
 }
 
@@ -160,11 +179,6 @@ void reportDecoding(const VenueSize &large, const Effort &effort)
     report("in 1,460-byte pieces / in one piece", figures.inPieces, figures.whole, "ms", 1.5);
 }
 
-QString nameOf(ScreenSet set)
-{
-    return set == ScreenSet::Single ? "single: " : "tabbed: ";
-}
-
 void reportRow(ScreenSet set, const char *what, const Value &figure, const Value &yardstick, const char *unit,
                double goal)
 {
@@ -233,6 +247,7 @@ void runTaps(const Effort &effort)
 int main(int argc, char **argv)
 {
     using namespace qor::bench;
+    qor::heap::mapBigBlocksApart(); // As the terminal's own program does, for the sessions run in this one.
     const QTemporaryDir scratch;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -249,6 +264,8 @@ int main(int argc, char **argv)
             for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
                 reportHugeVenue(set);
             reportHugeRefresh();
+            for (const ScreenSet set : {ScreenSet::Single, ScreenSet::Tabbed})
+                reportNearBudgetVenue(set);
         } else if (arguments.contains("--bombs"))
             reportBombs();
         else if (arguments.contains("--taps"))

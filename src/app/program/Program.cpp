@@ -6,6 +6,7 @@
 #include "app/window/AppWindow.h"
 #include "platform/config/Configuration.h"
 #include "platform/files/StorageFolder.h"
+#include "platform/memory/Heap.h"
 #include "services/Services.h"
 #include "services/package/AppInfo.h"
 #include "shell/QORRodod.h"
@@ -111,6 +112,7 @@ QStringList argumentsOf(int argc, char **argv)
 
 int runProgram(int &argc, char **argv)
 {
+    heap::mapBigBlocksApart();
     QCoreApplication::setApplicationName("qor-virud");
     const auto line = CommandLine::parse(argumentsOf(argc, argv));
     if (!line)

@@ -2,6 +2,7 @@
 
 #include "platform/value/Value.h"
 
+#include <memory>
 #include <optional>
 
 /// AMF3, the encoding of register envelopes, peer messages and stored values.
@@ -16,6 +17,30 @@ enum class Cycles {
 /// Records are written as anonymous dynamic objects, lists with all their stored items, and whatever is
 /// reached twice as a reference. A field whose name is empty has no form in AMF3 and is left out.
 QByteArray encode(const Value &value);
+
+class Encoder;
+
+/// Writes an array one item at a time, as a copy of a long list that only this decoder reads back, so that
+/// each item can be let go of once it is written and the writer keeps little of its own. A record that holds
+/// no record, array or list is written whole wherever it recurs, and reads back as an equal record of its
+/// own; the table of texts stops growing at a size that holds the names of the fields and the values that
+/// recur. What is written as something to refer to is held until the writer goes.
+class ArrayWriter {
+public:
+    explicit ArrayWriter(qsizetype count);
+    ~ArrayWriter();
+    Q_DISABLE_COPY_MOVE(ArrayWriter)
+
+    /// One of the count items.
+    void write(const Value &item);
+    /// The bytes written since the last call: in order, once all the items are written, one value.
+    QByteArray takeBytes();
+    /// How many bytes takeBytes() would give.
+    qsizetype untaken() const;
+
+private:
+    std::unique_ptr<Encoder> m_encoder;
+};
 
 /// The value at the start of the bytes; none when they are malformed or end too early.
 /// Sealed objects and dictionaries read as records, vectors as arrays, XML as text, and any externalizable

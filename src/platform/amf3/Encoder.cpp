@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor::amf3 {
@@ -15,22 +16,60 @@ const QString listAlias = QStringLiteral("flex.messaging.io.ArrayCollection");
 /// From this length on a text is first looked up by its address, since hashing it at every use adds up.
 constexpr qsizetype longText = 256;
 
+/// The texts that a copy's table holds at most: enough for the names of fields and the values that recur.
+constexpr qsizetype copyTexts = qsizetype(1) << 16;
+
 bool fitsInteger(double number)
 {
     const bool negativeZero = number == 0 && std::signbit(number);
     return number >= -integerLimit && number < integerLimit && number == std::trunc(number) && !negativeZero;
 }
 
+bool holdsNoContainer(const Record &record)
+{
+    return std::ranges::none_of(record.values(), [](const Value &value) {
+        const Value::Kind kind = value.kind();
+        return kind == Value::Kind::Record || kind == Value::Kind::Array || kind == Value::Kind::List;
+    });
+}
+
+} // namespace
+
 /// Keeps its own stack, because references can chain values deeper than the call stack goes.
 class Encoder {
 public:
+    /// A copy's encoder keeps little of its own (see ArrayWriter).
+    enum class Purpose { Exchange, Copy };
+
+    explicit Encoder(Purpose purpose = Purpose::Exchange)
+        : m_purpose(purpose)
+    {
+    }
+
     QByteArray encode(const Value &value)
+    {
+        write(value);
+        return std::move(m_bytes);
+    }
+
+    void write(const Value &value)
     {
         writeValue(value);
         while (!m_pending.empty())
             writeNext();
-        return std::move(m_bytes);
     }
+
+    /// The head of an array of that many items and no named members, which the next values fill.
+    void writeArrayHead(qsizetype count)
+    {
+        write(Marker::Array);
+        ++m_objectCount;
+        writeLength(count);
+        writeString({});
+    }
+
+    QByteArray takeBytes() { return std::exchange(m_bytes, {}); }
+    qsizetype untaken() const { return m_bytes.size(); }
 
 private:
     using Address = std::pair<const void *, qsizetype>;
@@ -109,7 +148,7 @@ private:
 
     void writeBytes(const QByteArray &bytes)
     {
-        if (!begin(Marker::ByteArray, {bytes.constData(), bytes.size()}))
+        if (!begin(Marker::ByteArray, {bytes.constData(), bytes.size()}, bytes))
             return;
         writeLength(bytes.size());
         m_bytes.append(bytes);
@@ -117,15 +156,19 @@ private:
 
     void writeRecord(const Record &record)
     {
-        if (!begin(Marker::Object, {record.identity(), 0}))
+        if (m_purpose == Purpose::Copy && holdsNoContainer(record)) {
+            write(Marker::Object);
+            ++m_objectCount; // The reader numbers it all the same.
+        } else if (!begin(Marker::Object, {record.identity(), 0}, record)) {
             return;
+        }
         writeTraits(m_recordTraits, dynamicBit, {});
         m_pending.push_back({&record.values(), &record.keys()});
     }
 
     void writeArray(const Array &array)
     {
-        if (!begin(Marker::Array, {array.identity(), 0}))
+        if (!begin(Marker::Array, {array.identity(), 0}, array))
             return;
         writeLength(array.size());
         m_pending.push_back({&array.items()});
@@ -137,7 +180,7 @@ private:
 
     void writeList(const List &list)
     {
-        if (!begin(Marker::Object, {list.identity(), 0}))
+        if (!begin(Marker::Object, {list.identity(), 0}, list))
             return;
         writeTraits(m_listTraits, externalizableBit, listAlias);
         write(Marker::Array);
@@ -147,8 +190,9 @@ private:
         m_pending.push_back({&list.source()});
     }
 
-    /// False when the object has been written before, and a reference was all that it took.
-    bool begin(Marker marker, const Address &address)
+    /// False when the object has been written before, and a reference was all that it took. A copy holds
+    /// what it refers to by address, as its writer may let go of the rest.
+    bool begin(Marker marker, const Address &address, const Value &object)
     {
         write(marker);
         if (const auto known = m_objects.constFind(address); known != m_objects.cend()) {
@@ -156,6 +200,8 @@ private:
             return false;
         }
         m_objects.insert(address, m_objectCount++);
+        if (m_purpose == Purpose::Copy)
+            m_held.push_back(object);
         return true;
     }
 
@@ -179,11 +225,13 @@ private:
         const Address address{text.constData(), text.size()};
         if (const auto known = m_longStrings.constFind(address); known != m_longStrings.cend())
             return writeU29(*known << 1);
-        m_longStrings.insert(address, writeByContents(text));
+        // The table holds the text, and with it the address.
+        if (const std::optional<quint32> place = writeByContents(text))
+            m_longStrings.insert(address, *place);
     }
 
-    /// Gives the text's place among the strings.
-    quint32 writeByContents(const QString &text)
+    /// Gives the text's place among the strings, if the table holds it.
+    std::optional<quint32> writeByContents(const QString &text)
     {
         if (const auto known = m_strings.constFind(text); known != m_strings.cend()) {
             writeU29(*known << 1);
@@ -192,7 +240,11 @@ private:
         const QByteArray utf8 = text.toUtf8();
         writeLength(utf8.size());
         m_bytes.append(utf8);
-        return *m_strings.insert(text, m_strings.size());
+        const quint32 place = m_stringCount++; // The reader numbers it all the same.
+        if (m_purpose == Purpose::Copy && m_strings.size() >= copyTexts)
+            return std::nullopt;
+        m_strings.insert(text, place);
+        return place;
     }
 
     void write(Marker marker) { m_bytes.append(static_cast<char>(marker)); }
@@ -216,22 +268,46 @@ private:
         m_bytes.append(bytes, sizeof(bytes));
     }
 
+    Purpose m_purpose;
     QByteArray m_bytes;
     std::vector<Contents> m_pending;
     QHash<QString, quint32> m_strings;
     QHash<Address, quint32> m_longStrings;
     QHash<Address, quint32> m_objects;
+    Values m_held;
+    quint32 m_stringCount = 0;
     quint32 m_objectCount = 0;
     quint32 m_traitsCount = 0;
     std::optional<quint32> m_recordTraits;
     std::optional<quint32> m_listTraits;
 };
 
-} // namespace
-
 QByteArray encode(const Value &value)
 {
     return Encoder().encode(value);
+}
+
+ArrayWriter::ArrayWriter(qsizetype count)
+    : m_encoder(std::make_unique<Encoder>(Encoder::Purpose::Copy))
+{
+    m_encoder->writeArrayHead(count);
+}
+
+ArrayWriter::~ArrayWriter() = default;
+
+void ArrayWriter::write(const Value &item)
+{
+    m_encoder->write(item);
+}
+
+QByteArray ArrayWriter::takeBytes()
+{
+    return m_encoder->takeBytes();
+}
+
+qsizetype ArrayWriter::untaken() const
+{
+    return m_encoder->untaken();
 }
 
 } // namespace qor::amf3

@@ -414,7 +414,7 @@ bool Parser::fillList(List list, const Value &wrapped, size_t object)
     const qsizetype items = std::ssize(wrapped.items());
     if (!spend({items, 0, items * listItemWeight}))
         return false;
-    Object *array = object + 1 < m_objects.size() ? &m_objects[object + 1] : nullptr;
+    Object *array = qsizetype(object) + 1 < m_objects.size() ? &m_objects[object + 1] : nullptr;
     if (array && array->value.identity() == wrapped.identity() && wrapped.isArray()
         && !array->earlyReferences)
         lend(*array, list, object);
@@ -446,6 +446,15 @@ bool Parser::fillDictionary(Record record, const Values &pairs)
 
 Values Parser::takeValues(size_t first)
 {
+    // The values of a long list leave in the block that holds them, which would otherwise be there twice
+    // just as the list is complete; what came before them moves back to a block of its own.
+    if (m_values.size() - first > first + 4096) {
+        Values taken;
+        taken.swap(m_values);
+        m_values.assign(std::move_iterator(taken.begin()), std::move_iterator(taken.begin() + first));
+        taken.erase(taken.begin(), taken.begin() + first);
+        return taken;
+    }
     Values taken(std::move_iterator(m_values.begin() + first), std::move_iterator(m_values.end()));
     m_values.resize(first);
     // What a long list needed is not kept for the short ones after it.

@@ -5,6 +5,8 @@
 #include "platform/amf3/Shapes.h"
 #include "platform/amf3/Wire.h"
 
+#include <QList>
+
 #include <limits>
 
 namespace qor::amf3 {
@@ -27,10 +29,7 @@ public:
     qsizetype weight() const { return m_spent.weight; }
     void setBudget(qsizetype weight) { m_budget = weight; }
 
-private:
-    enum class Container { Object, Array, List, Dictionary };
-    enum class Expect { SealedName, CountedValue, MemberName, MemberValue };
-
+    // Public only so that the type information at the end can name them.
     /// Values and characters of text, each counted every time that it is used, and roughly the bytes that
     /// they hold.
     struct Spent {
@@ -39,17 +38,6 @@ private:
         qsizetype weight = 0;
 
         Spent operator-(const Spent &other) const;
-    };
-    /// A container whose contents are being read. They wait in m_values until it closes.
-    struct Frame {
-        Container container;
-        Expect expect;
-        quint32 remaining = 0; ///< Sealed names or counted values.
-        bool dynamic = false;
-        Shapes::Shape *shape = nullptr;
-        size_t object = 0;
-        size_t firstValue = 0;
-        Spent before; ///< What had been spent when it opened.
     };
     struct String {
         QString text;
@@ -70,6 +58,22 @@ private:
         quint32 open : 1 = 0;
         /// The list that an array's items went to, to be copied back should the array itself be referenced.
         qint32 lentTo = -1;
+    };
+
+private:
+    enum class Container { Object, Array, List, Dictionary };
+    enum class Expect { SealedName, CountedValue, MemberName, MemberValue };
+
+    /// A container whose contents are being read. They wait in m_values until it closes.
+    struct Frame {
+        Container container;
+        Expect expect;
+        quint32 remaining = 0; ///< Sealed names or counted values.
+        bool dynamic = false;
+        Shapes::Shape *shape = nullptr;
+        size_t object = 0;
+        size_t firstValue = 0;
+        Spent before; ///< What had been spent when it opened.
     };
     struct Traits {
         Shapes::Shape *shape;
@@ -128,11 +132,17 @@ private:
     Values m_values;
     Shapes m_shapes;
 
-    // What references can name.
+    // What references can name. A reply of many records holds a million of them: they grow in place, as a
+    // block that is moved and not copied, so that the old block and the new do not fill memory together
+    // just as the values decoded so far are at their largest.
     String m_emptyString;
-    std::vector<String> m_strings;
-    std::vector<Object> m_objects;
+    QList<String> m_strings;
+    QList<Object> m_objects;
     std::vector<Traits> m_traits;
 };
 
 } // namespace qor::amf3
+
+// Neither holds its own address, so each can be moved as plain bytes.
+Q_DECLARE_TYPEINFO(qor::amf3::Parser::String, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(qor::amf3::Parser::Object, Q_RELOCATABLE_TYPE);

@@ -107,6 +107,14 @@ void List::assign(Values items)
     d->refresh();
 }
 
+Values List::takeAll()
+{
+    Values items;
+    d->stored.swap(items);
+    d->refresh();
+    return items;
+}
+
 void List::setFilter(Filter filter)
 {
     d->filter = std::move(filter);

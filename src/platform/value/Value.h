@@ -116,6 +116,8 @@ public:
     void removeAll();
     /// Replaces the whole contents with one notice; the list, its filter and its sort stay.
     void assign(Values items);
+    /// Empties the list as removeAll() does, and hands over what it stored.
+    Values takeAll();
 
     /// An empty function takes the filter or the sort off.
     void setFilter(Filter filter);

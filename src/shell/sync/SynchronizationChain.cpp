@@ -1,7 +1,7 @@
 #include "shell/sync/SynchronizationChain.h"
 
 #include "model/QORProtocol.h"
-#include "platform/amf3/Amf3.h"
+#include "platform/memory/Heap.h"
 #include "platform/time/Clock.h"
 #include "services/bus/StaticEventDispatcher.h"
 #include "services/language/Lang.h"
@@ -182,19 +182,15 @@ void SynchronizationChain::letGoOfAwaitedList()
 {
     if (!m_awaited || m_kept)
         return;
-    List &list = m_app.*m_awaited->list;
-    m_kept = Kept{m_awaited->list, amf3::encode(Array(list.source()))};
-    m_kept->bytes.squeeze(); // It is held while the reply arrives, which may be long.
-    list.removeAll();
+    m_kept = Kept{m_awaited->list, ListCopy((m_app.*m_awaited->list).takeAll())};
+    heap::giveBackFreePages();
 }
 
 void SynchronizationChain::giveBackKeptList()
 {
     m_awaited = nullptr;
-    if (const std::optional<Kept> kept = std::exchange(m_kept, std::nullopt)) {
-        const std::optional<Value> decoded = amf3::decode(kept->bytes);
-        (m_app.*kept->list).assign(decoded ? decoded->items() : Values());
-    }
+    if (const std::optional<Kept> kept = std::exchange(m_kept, std::nullopt))
+        (m_app.*kept->list).assign(kept->copy.records());
 }
 
 bool SynchronizationChain::hasStep(const QString &type)

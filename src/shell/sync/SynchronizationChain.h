@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Subscription.h"
+#include "shell/sync/ListCopy.h"
 #include "shell/sync/RegisterLists.h"
 
 #include <optional>
@@ -17,9 +18,10 @@ class StartUp;
 Values recordsOf(const Value &payload);
 
 /// Downloads the register's lists in their fixed order. Each reply replaces its list and sends the next
-/// request; any other request simply ends the chain. While a reply arrives, its list is held only as its
-/// encoded bytes, so that the old records and the new ones never fill memory together; a reply that never
-/// comes whole gives the list back as it was. "ClientsSearch" refills the customer list in the same way.
+/// request; any other request simply ends the chain. While a reply arrives, its list is held only as a
+/// copy (see ListCopy), so that the old records and the new ones never fill memory together; a reply that
+/// never comes whole gives the list back as it was. "ClientsSearch" refills the customer list in the same
+/// way.
 ///
 /// All the lists together may hold no more than a budget, by the weight of the replies that filled them
 /// (see amf3::Decoder::weight()), and any other reply no more than they leave of it. A reply that would pass
@@ -50,7 +52,7 @@ private:
     /// A list let go while its new contents arrive.
     struct Kept {
         List RegisterLists::*list;
-        QByteArray bytes;
+        ListCopy copy;
     };
 
     void send(const Step *step);
