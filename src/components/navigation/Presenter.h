@@ -51,7 +51,7 @@ protected:
     /// Just before the kept form is bound to this presenter, with the one of its class that it was bound to.
     /// This one may take over the models that the form's lists show: a list that keeps its model redraws
     /// only the rows that differ, where another model makes all its rows anew.
-    virtual void takeOver(Presenter &last) { Q_UNUSED(last) }
+    virtual void takeModelsOf(Presenter &last) { Q_UNUSED(last) }
 
     /// Keeps a listener or timer armed until the moment of leaving.
     void keep(Subscription subscription);

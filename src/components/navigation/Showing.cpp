@@ -65,7 +65,7 @@ std::unique_ptr<QQuickItem> Showing::handOver(Presenter &next, QQuickItem &paren
 {
     // Every binding follows the next presenter at once, and the items that this drops (a section that is
     // not shown) are deleted before the last presenter that they were bound to.
-    next.takeOver(*m_presenter);
+    next.takeModelsOf(*m_presenter);
     m_form->setProperty(qPrintable(property), QVariant::fromValue<QObject *>(&next));
     m_form->setParentItem(&parent);
     m_form->setVisible(true);

@@ -32,7 +32,7 @@ void ListItem_ArticleDetails::activate()
     refresh();
 }
 
-void ListItem_ArticleDetails::takeOver(Presenter &last)
+void ListItem_ArticleDetails::takeModelsOf(Presenter &last)
 {
     auto &shown = static_cast<ListItem_ArticleDetails &>(last);
     std::swap(m_comments, shown.m_comments);

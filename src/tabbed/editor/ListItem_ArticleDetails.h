@@ -72,7 +72,7 @@ private:
     /// visit has ended by Back or Apply, as nothing of the visit then waits for this screen to go; covered by
     /// the camera, the screen lets go of the form, so that the draft ends with the navigator's hold on it.
     bool keepsForm() const override { return m_draft->hasEnded(); }
-    void takeOver(Presenter &last) override;
+    void takeModelsOf(Presenter &last) override;
     void refresh();
     std::vector<Choice> commentChoices() const;
     std::vector<Choice> courseChoices() const;
