@@ -16,6 +16,9 @@ ModalLayer {
     property string closeName: "btn_close"
     // The height that the children need; without one the panel is as high as the window allows.
     property real contentHeight: Infinity
+    // Stands at the top of the screen rather than in its middle, so that an on-screen keyboard, which opens at the
+    // foot, covers none of it.
+    property bool keyboardBelow: false
     // A hint on the backdrop, below the panel.
     property alias footnote: hint.text
     property int padding: Theme.gap
@@ -32,7 +35,10 @@ ModalLayer {
         id: panel
 
         objectName: "popupContainer"
-        anchors.centerIn: parent
+        anchors.centerIn: frame.keyboardBelow ? undefined : parent
+        anchors.horizontalCenter: frame.keyboardBelow ? parent.horizontalCenter : undefined
+        anchors.top: frame.keyboardBelow ? parent.top : undefined
+        anchors.topMargin: Theme.gapLarge
         width: Math.min(parent.width - 2 * Theme.gap, Theme.readingWidth)
         height: Math.min(parent.height - 2 * Theme.gapLarge, header.height + frame.contentHeight + frame.padding)
         border.color: Theme.line

@@ -2,13 +2,16 @@ import QtQuick
 import Qor.Components
 import Qor.Single
 
-// Every button lies above the results, where the on-screen keyboard cannot cover it.
+// The popup stands at the top and holds five rows of results, which end where a phone's on-screen keyboard begins:
+// while the waiter types, every button that shows can be seen and tapped, and a letter relabels no more of them.
 PopupFrame {
     id: frame
 
     required property SearchPopup popup
 
     closeName: ""
+    contentHeight: field.height + Theme.gapTiny + 5 * results.cellHeight
+    keyboardBelow: true
     icon: "search"
     title: Lang.titles["article_search"]
     actions: ToolButton {

@@ -41,6 +41,7 @@ TEST_F(TenThousandArticles, ASearchKeepsEveryHitButMakesOnlyTheButtonsInView)
 
     EXPECT_EQ(property("place_result_btns", "count").toInt(), 7143);
     EXPECT_LT(names("place_result_btns/article:*").size(), screenful);
+    screenshot("search");
 }
 
 TEST_F(TenThousandArticles, TheFirstLetterThatSearchesOnlyRelabelsButtonsThatStoodReady)
@@ -54,7 +55,7 @@ TEST_F(TenThousandArticles, TheFirstLetterThatSearchesOnlyRelabelsButtonsThatSto
     type("ed ");
 
     EXPECT_EQ(buttons.childItems().size(), ready);
-    EXPECT_GT(names("place_result_btns/article:*").size(), 40);
+    EXPECT_EQ(names("place_result_btns/article:*").size(), ready - 1); // Each but the ground beneath them.
 }
 
 } // namespace qor::test
