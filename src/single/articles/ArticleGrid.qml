@@ -58,5 +58,11 @@ GridView {
         }
     }
 
-    ScrollMark { target: grid }
+    ScrollMark {
+        id: mark
+
+        objectName: "scrollMark"
+        target: grid
+        visible: grid.interactive && mark.overflows
+    }
 }

@@ -31,6 +31,7 @@ void SearchPopup::showResults()
 {
     Values tiles =
         ordering::isLongEnoughToSearch(m_query) ? ordering::Catalogue::of(m_app).named(m_query) : Values();
+    m_found = static_cast<int>(tiles.size());
     tiles.resize(std::max(tiles.size(), m_readyTiles));
     m_results.setRows(std::move(tiles));
 }

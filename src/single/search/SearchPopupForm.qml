@@ -55,6 +55,8 @@ PopupFrame {
         objectName: "place_result_btns"
         anchors { fill: parent; topMargin: field.height + Theme.gapTiny }
         model: frame.popup.results
+        // The blank buttons kept ready below what was found are nothing to scroll to.
+        interactive: frame.popup.found > screenful
         // The grid also makes the row below the last that shows.
         onScreenfulChanged: frame.popup.keepTilesReady(screenful + columns)
         onTapped: row => frame.popup.add(row)

@@ -41,7 +41,11 @@ TEST_F(TenThousandArticles, ASearchKeepsEveryHitButMakesOnlyTheButtonsInView)
 
     EXPECT_EQ(property("place_result_btns", "count").toInt(), 7143);
     EXPECT_LT(names("place_result_btns/article:*").size(), screenful);
+    EXPECT_TRUE(isShown("place_result_btns/scrollMark"));
     screenshot("search");
+    scrollToEnd("place_result_btns");
+    tap(tile(10'000));
+    EXPECT_EQ(hits(10'000), "1×");
 }
 
 TEST_F(TenThousandArticles, TheFirstLetterThatSearchesOnlyRelabelsButtonsThatStoodReady)

@@ -23,7 +23,9 @@ TEST_F(ArticleSearch, FindsAnyPartOfANameFromThreeCharactersOn)
         {" la", {"Caffè latte", "Chai latte", "Small lager"}}, // A blank counts.
         {"štr", {"Štruklji with cottage cheese"}},
         {"l.g", {}},
-        {"bacon", {}}, // An add-on.
+        {"bacon", {}}, // A paid add-on.
+        {"ketchup", {}}, // A free one.
+        {"well d", {}}, // A modifier.
         {"wake-up", {}}, // A nickname.
     };
     for (const auto &[typed, found] : cases) {
@@ -36,6 +38,7 @@ TEST_F(ArticleSearch, TakesTheKeyboardAtOnceAndCanBeCleared)
 {
     type("lager");
     EXPECT_EQ(results().size(), 2);
+    EXPECT_FALSE(isShown("place_result_btns/scrollMark")); // Two fit, whatever stands ready below them.
 
     tap("clearButton");
 
