@@ -59,6 +59,7 @@ TEST_F(TenThousandArticles, TheFirstLetterThatSearchesOnlyRelabelsButtonsThatSto
     type("ed ");
 
     EXPECT_EQ(buttons.childItems().size(), ready);
+    EXPECT_LE(ready - 1, 6 * 5); // The five rows in view and the row below, besides the ground.
     EXPECT_EQ(names("place_result_btns/article:*").size(), ready - 1); // Each but the ground beneath them.
 }
 

@@ -48,6 +48,14 @@ TEST_F(ArticleSearch, TakesTheKeyboardAtOnceAndCanBeCleared)
     screenshot("search-empty");
 }
 
+TEST_F(ArticleSearch, StandsAboveWhereAPhonesKeyboardOpens)
+{
+    // Such a keyboard takes about the lower two fifths of a portrait screen of 1280.
+    EXPECT_LE(bounds("SearchPopup/popupContainer").bottom(), 768);
+    EXPECT_GE(bounds("place_result_btns").height(),
+              5 * 102); // Five rows of buttons with the gaps above them.
+}
+
 TEST_F(ArticleSearch, AddsALineForEveryTapAndSelectsTheLastOnClosing)
 {
     type("ssant");
