@@ -203,6 +203,18 @@ TEST(FailurePauses, OnlyTheAddressesThatFailedLastArePaused)
     EXPECT_TRUE(pauses.isPausing("10.0.0." + QString::number(FailurePauses::MostAddresses)));
 }
 
+TEST(FailurePauses, AClockSetBackEndsThePause)
+{
+    ManualClock clock;
+    FailurePauses pauses;
+    pauses.failed("10.0.0.1");
+    EXPECT_TRUE(pauses.isPausing("10.0.0.1"));
+
+    clock.advance(-1h); // As when the clock is set right after a failure at start.
+
+    EXPECT_FALSE(pauses.isPausing("10.0.0.1"));
+}
+
 TEST_F(StartPatience, AReplyAfterTheSilenceIsNotHeard)
 {
     standIn.misbehave({.fault = Fault::Hold, .type = "Users", .carriedOut = true});

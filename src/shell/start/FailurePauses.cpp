@@ -6,13 +6,11 @@ namespace qor {
 
 void FailurePauses::failed(const QString &address)
 {
-    Pause pause{address, FirstPause, {}};
+    Pause pause{address, FirstPause, Clock::current().now()};
     if (const auto known = std::ranges::find(m_pauses, address, &Pause::address); known != m_pauses.end()) {
-        pause = *known;
+        pause.length = std::min(known->length * 2, LongestPause);
         m_pauses.erase(known);
     }
-    pause.ends = Clock::current().now().addMSecs(pause.next.count());
-    pause.next = std::min(pause.next * 2, LongestPause);
     m_pauses.push_back(pause);
     if (std::ssize(m_pauses) > MostAddresses)
         m_pauses.erase(m_pauses.begin());
@@ -21,7 +19,10 @@ void FailurePauses::failed(const QString &address)
 bool FailurePauses::isPausing(const QString &address) const
 {
     const auto known = std::ranges::find(m_pauses, address, &Pause::address);
-    return known != m_pauses.end() && Clock::current().now() < known->ends;
+    if (known == m_pauses.end())
+        return false;
+    const qint64 since = known->began.msecsTo(Clock::current().now());
+    return since >= 0 && since < known->length.count();
 }
 
 } // namespace qor

@@ -21,14 +21,15 @@ public:
 
     /// The address is paused for twice as long as after its previous failure, up to the longest pause.
     void failed(const QString &address);
+    /// A clock set back ends the pause rather than lengthening it by the time it went back.
     bool isPausing(const QString &address) const;
     void clear() { m_pauses.clear(); }
 
 private:
     struct Pause {
         QString address;
-        Milliseconds next; ///< After its next failure.
-        QDateTime ends;
+        Milliseconds length;
+        QDateTime began;
     };
 
     std::vector<Pause> m_pauses; ///< The one that failed last, last.
