@@ -120,6 +120,33 @@ TEST_F(Requests, AReplyOfAnotherTypeIsNotActedOn)
     EXPECT_FALSE(request("Tables").items().empty());
 }
 
+// The screens would show such a reply as no tables, no orders, an order without lines or no customers.
+TEST_F(Requests, AListReplyWithoutItsListIsNotActedOn)
+{
+    const QString customers = describe(app.clients);
+    std::vector<RequestFailure> failures;
+    const Subscription failing =
+        app.requestFailed.connect([&](RequestFailure failure) { failures.push_back(failure); });
+    for (const char *type : {"Tables", "Positions", "PositionArticles", "ClientsSearch"}) {
+        const BusRecorder completions(QORProtocol::completionOf(type));
+        for (const int code : {0, 1, 2}) {
+            const size_t failed = failures.size();
+            standIn.misbehave({.fault = Fault::NoPayload, .type = type, .code = code});
+            send(type);
+            ASSERT_TRUE(eventually([&] { return failures.size() > failed; })) << type << code;
+        }
+        EXPECT_EQ(completions.count, 0) << type;
+    }
+    EXPECT_EQ(failures, std::vector(12, RequestFailure::Unusable));
+    EXPECT_EQ(describe(app.clients), customers);
+    EXPECT_TRUE(log().contains("a reply of type ClientsSearch without its list is not acted on"));
+
+    // An empty list is one.
+    answerWith(Record{{"payload", List()}});
+    EXPECT_EQ(describe(request("ClientsSearch")), "list[]");
+    EXPECT_TRUE(app.clients.isEmpty());
+}
+
 TEST_F(Requests, APrinterTestShowsItsOwnResult)
 {
     answerWith(Record{{"payload", Record{{"test", "Printed"}}}});

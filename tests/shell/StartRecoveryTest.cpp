@@ -89,6 +89,65 @@ TEST_P(StartRecovery, ThePinIsAskedForAgain)
     EXPECT_EQ(app.LNET.get(), member);
 }
 
+/// A Users reply, and whether it holds a list.
+struct UsersReply {
+    const char *name;
+    standin::Misbehaviour misbehaviour;
+    bool isList = false;
+};
+
+void PrintTo(const UsersReply &reply, std::ostream *out)
+{
+    *out << reply.name;
+}
+
+class StartWithUsers : public TerminalTest, public testing::WithParamInterface<UsersReply> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , StartWithUsers,
+    testing::Values(
+        UsersReply{"Empty",
+                   {.fault = Fault::Substitute, .type = "Users", .data = Record{{"payload", List()}}},
+                   true},
+        UsersReply{"NoPayload", {.fault = Fault::NoPayload, .type = "Users", .code = 0}},
+        UsersReply{"NullPayload", {.fault = Fault::NoPayload, .type = "Users", .code = 1}},
+        UsersReply{"NumberPayload", {.fault = Fault::NoPayload, .type = "Users", .code = 2}},
+        UsersReply{"OneUserOutsideAList",
+                   {.fault = Fault::Substitute,
+                    .type = "Users",
+                    .data = Record{{"payload",
+                                    Record{{"user_id", demo::Manager.id}, {"pin", demo::Manager.pin}}}}}}),
+    [](const auto &info) { return info.param.name; });
+
+// Taken for an empty list, a reply without one would have every PIN refused, and nothing would ask again.
+TEST_P(StartWithUsers, OnlyAListIsTakenForTheUsers)
+{
+    standIn.misbehave(GetParam().misbehaviour);
+    if (GetParam().isList) {
+        synchronise();
+        answerDialog(demo::Manager.pin);
+        EXPECT_EQ(awaitDialog().title(), Lang::alerts("unauthorized.title"));
+        return;
+    }
+
+    announce();
+    ASSERT_TRUE(eventually([&] { return app.startScreen().failed(); }));
+    EXPECT_EQ(app.startScreen().failureText(), Lang::labels("register_unreadable"));
+    EXPECT_EQ(app.startScreen().stage(), StartScreenState::Stage::Waiting);
+    EXPECT_EQ(standIn.requestTypes(), (QStringList{"Settings", "Users"}));
+    EXPECT_EQ(dialog(), nullptr) << "no PIN prompt";
+    clock.advance(999ms);
+    standin::Register::announce(app.discoveryPort());
+    settle();
+    EXPECT_EQ(standIn.count("Settings"), 1) << "announced within the pause";
+
+    clock.advance(1ms);
+    synchronise();
+    EXPECT_EQ(standIn.count("Users"), 2);
+    logIn();
+    EXPECT_EQ(screens.shown, (QStringList{"start", "single"}));
+}
+
 using StartPatience = TerminalTest;
 
 TEST_F(StartPatience, ASlowReplyIsAwaitedForAsLongAsBytesArrive)

@@ -194,18 +194,51 @@ TEST_F(Synchronization, AsksForRestrictionsByTheLastVersionThatTheRegisterTold)
     EXPECT_EQ(AppVars::server_IUID, demo::RegisterId);
 }
 
-TEST_F(Synchronization, GoesOnAfterRepliesOfTheWrongShape)
+TEST_F(Synchronization, AnEmptyListEmptiesItsListAndOnlyRecordsAreRows)
 {
     logIn();
-    answer("Settings", 5);
-    answer("Users", Record{{"name", "No list"}});
+    answer("Users", List{});
     answer("Articles", Array{nullptr, "text", Record{{"article_id", 7}}, List{}});
-    answer("Clients", {});
-    standIn.misbehave({Fault::ErrorCode, "Places"});
+    answer("PaymentMethods", Array{});
+    standIn.misbehave({Fault::ErrorCode, "Places"}); // An error beside an empty list.
     synchronise();
 
-    EXPECT_TRUE(app.settings.isEmpty() && app.users.isEmpty() && app.clients.isEmpty());
+    EXPECT_TRUE(app.users.isEmpty() && app.payments.isEmpty() && app.places.isEmpty());
     EXPECT_EQ(describe(app.articles), "list[{article_id: 7}]");
+}
+
+// Taken for an empty list, a Users reply without its list would refuse every PIN, and one of PaymentMethods
+// would leave nothing to pay with; neither would be asked for again.
+TEST_F(Synchronization, AReplyWithoutItsListEndsALaterChainAndLeavesEveryListAsItWas)
+{
+    const std::pair<const char *, Value> noLists[] = {
+        {"no payload", Record{}},
+        {"a null payload", Record{{"payload", nullptr}}},
+        {"a record", Record{{"payload", Record{{"name", "No list"}}}}},
+        {"a number", Record{{"payload", 5}}},
+    };
+    logIn();
+    const QStringList before = allLists();
+    const QDateTime lastComplete = app.LastSyncTime;
+    const BusRecorder completions(QORProtocol::SYNCHRONIZATION_COMPLETE);
+    for (const char *type : {"Settings", "Users", "Articles", "ArticleGroups", "PaymentMethods", "Printers",
+                             "Rainbow", "ArticleWalks", "Clients", "Places", "GraphicalTables",
+                             "ArticleComments", "Articles2Articles", "ArticlesTop", "UserPermissions"}) {
+        for (const auto &[shape, data] : noLists) {
+            SCOPED_TRACE(QString("%1, %2").arg(type, shape).toStdString());
+            standIn.misbehave({.fault = Fault::Substitute, .type = type, .data = data});
+            app.Synchronize(standin::Register::Address);
+            awaitEndOf(type);
+
+            EXPECT_EQ(allLists(), before);
+            EXPECT_EQ(standIn.requestTypes().last(), type);
+            standIn.behave();
+        }
+    }
+    EXPECT_EQ(completions.count, 0);
+    EXPECT_EQ(app.LastSyncTime, lastComplete);
+    EXPECT_TRUE(log().contains("WARNING: function _serverData, a reply of type Users without its list is not "
+                               "acted on"));
 }
 
 TEST_F(Synchronization, ARepeatedReplyDrivesTheChainOnce)

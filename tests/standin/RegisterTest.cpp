@@ -87,6 +87,13 @@ TEST_F(RegisterTest, MisbehavesAsNamed)
              return c.bytes.startsWith(zero) && behind["data"]["error"] == 0;
          },
          true},
+        {parseMisbehaviour("no-payload=0").value(),
+         [](const Caller &c) { return test::describe(c.reply()["data"]) == "{}"; }},
+        {parseMisbehaviour("no-payload").value(),
+         [](const Caller &c) { return test::describe(c.reply()["data"]) == "{payload: null}"; }},
+        {{.fault = Fault::NoPayload, .code = 2, .carriedOut = true},
+         [](const Caller &c) { return test::describe(c.reply()["data"]) == "{payload: 0}"; },
+         true},
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(static_cast<int>(each.misbehaviour.fault));

@@ -5,6 +5,7 @@
 #include "services/bus/StaticEventDispatcher.h"
 #include "services/store/AppMobileMaster.h"
 #include "shell/QORRodod.h"
+#include "shell/sync/SynchronizationChain.h"
 
 namespace qor {
 namespace {
@@ -17,6 +18,16 @@ constexpr qsizetype MaxQuotedType = 64;
 bool isErrorAnswer(const Value &data)
 {
     return data["payload"] == Value("Error name");
+}
+
+/// A reply that replaces a list, or that a screen shows as one. Without its list it is not an empty one:
+/// taken so, it would leave the terminal with no users, no payment methods or no tables, and say nothing.
+bool lacksItsList(const QString &type, const Value &data)
+{
+    using namespace QORProtocol;
+    const bool isListReply = SynchronizationChain::hasStep(type) || type == ClientsSearch || type == Tables
+                             || type == Positions || type == PositionArticles;
+    return isListReply && !data["payload"].isSequence();
 }
 
 } // namespace
@@ -90,6 +101,8 @@ void RegisterLink::_serverData(const Value &envelope)
                                + AppMobileMaster::Quote(type));
     if (type != m_awaited)
         return answeredOtherwise(type);
+    if (lacksItsList(type, data))
+        return answeredWithoutList(type);
     m_awaited.clear();
     replied.raise(type, data);
     m_app.requestEnded.raise();
@@ -100,6 +113,13 @@ void RegisterLink::answeredOtherwise(const QString &type)
     // Acted on, a list sent in answer to another request would replace the wrong list.
     AppMobileMaster::LogToFile("WARNING: function _serverData, a reply of type " + type.left(MaxQuotedType)
                                + " to " + m_awaited + " is not acted on");
+    fail(RequestFailure::Unusable);
+}
+
+void RegisterLink::answeredWithoutList(const QString &type)
+{
+    AppMobileMaster::LogToFile("WARNING: function _serverData, a reply of type " + type
+                               + " without its list is not acted on");
     fail(RequestFailure::Unusable);
 }
 

@@ -42,6 +42,7 @@ private:
     void abandonRequest();
     void _serverData(const Value &envelope);
     void answeredOtherwise(const QString &type);
+    void answeredWithoutList(const QString &type);
     void _offline(const Value &error);
     void giveUp(const Value &error);
     void fail(RequestFailure failure);

@@ -191,6 +191,13 @@ TEST_F(CustomerPopupTest, ARegisterThatIsGoneOrRefusesUnlocksThePopup)
     expectFailure("Tražim PIB lokalno...\n" + Unreachable);
     EXPECT_EQ(framesAtRest(), 0);
 
+    // So does one without the customers, which is no list of none, and the customers stay.
+    const qsizetype customers = app.clients.size();
+    standIn.misbehave({.fault = Fault::NoPayload, .type = "ClientsSearch"});
+    askRegister("100200400");
+    expectFailure("Tražim PIB lokalno...\n" + Unreachable);
+    EXPECT_EQ(app.clients.size(), customers);
+
     standIn.behave();
     standIn.misbehave({.fault = Fault::ErrorCode, .type = "ClientInsert"});
     askVendor();

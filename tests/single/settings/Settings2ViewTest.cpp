@@ -209,9 +209,13 @@ TEST_F(SingleSettings, AFailedSynchronisationCanBeTappedAwayAndTriedAgain)
 TEST_F(SingleSettings, ASynchronisationThatGetsAnUnreadableListSaysSo)
 {
     open();
-    for (const Fault fault : {Fault::Garbage, Fault::OtherType}) {
+    const qsizetype payments = app.payments.size();
+    // Payment methods answered without their list would leave nothing to pay with.
+    for (const auto &[fault, type] : {std::pair(Fault::Garbage, "Articles"),
+                                      {Fault::OtherType, "Articles"},
+                                      {Fault::NoPayload, "PaymentMethods"}}) {
         SCOPED_TRACE(int(fault));
-        standIn.misbehave({fault, "Articles"});
+        standIn.misbehave({fault, type});
         tap("sync");
         ASSERT_TRUE(
             eventually([&] { return text("MessageOverlay/message") == Lang::labels("sync_unreadable"); }));
@@ -221,6 +225,7 @@ TEST_F(SingleSettings, ASynchronisationThatGetsAnUnreadableListSaysSo)
             screenshot("settings-sync-unreadable");
         tapBackdrop();
         EXPECT_TRUE(disappears("MessageOverlay"));
+        EXPECT_EQ(app.payments.size(), payments);
     }
     tap("sync");
     awaitEvent("SynchronizeTables.COMPLETE");

@@ -175,10 +175,10 @@ TEST_F(RegisterOrder, WhoseLinesCannotBeLoadedSaysSoAndRests)
 {
     openTabbedSet();
     tap("TabBar/Orders");
-    // Refused, hung up on, answered unreadably, answered that the register could not serve it, and answered
-    // with a line whose id cannot be kept.
-    for (const Fault fault :
-         {Fault::Refuse, Fault::CloseEarly, Fault::Garbage, Fault::ErrorName, Fault::LooseIds}) {
+    // Refused, hung up on, answered unreadably, answered that the register could not serve it, answered
+    // with a line whose id cannot be kept, and without the list of lines, which is no order without lines.
+    for (const Fault fault : {Fault::Refuse, Fault::CloseEarly, Fault::Garbage, Fault::ErrorName,
+                              Fault::LooseIds, Fault::NoPayload}) {
         SCOPED_TRACE(int(fault));
         const QString order = rowNamed("S2");
         standIn.misbehave({.fault = fault, .type = "PositionArticles", .times = standin::Always});

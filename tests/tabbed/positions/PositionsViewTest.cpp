@@ -75,9 +75,12 @@ TEST_F(TableMove, NeitherAPlaceholderNorAnotherWaitersOrderCanBePicked)
 TEST_F(TableMove, ListsThatCannotBeLoadedAreToldAndRest)
 {
     openTabbedSet();
-    // The orders hung up on, and the tables answered that the register could not serve them.
-    for (const auto &[fault, type] :
-         {std::pair(Fault::CloseEarly, "Positions"), {Fault::ErrorName, "Tables"}}) {
+    // The orders hung up on, the tables answered that the register could not serve them, and each answered
+    // without its list, which is not an empty one.
+    for (const auto &[fault, type] : {std::pair(Fault::CloseEarly, "Positions"),
+                                      {Fault::ErrorName, "Tables"},
+                                      {Fault::NoPayload, "Positions"},
+                                      {Fault::NoPayload, "Tables"}}) {
         SCOPED_TRACE(type);
         standIn.misbehave({.fault = fault, .type = type, .times = standin::Always});
         show();

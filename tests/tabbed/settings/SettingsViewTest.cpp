@@ -1,4 +1,5 @@
 #include "screens/ScreenTest.h"
+#include "services/language/Lang.h"
 #include "services/store/AppMobileMaster.h"
 
 namespace qor::test {
@@ -91,6 +92,30 @@ TEST_F(SettingsTab, TheRegisterTestStaysEnabledWhateverThePrinter)
         }
         EXPECT_EQ(framesAtRest(), 0);
     }
+}
+
+// Taken for none, payment methods answered without their list would leave nothing to pay with, and the tab
+// would say nothing.
+TEST_F(SettingsTab, ASynchronisationThatGetsNoListOfPaymentMethodsSaysSoAndKeepsThem)
+{
+    const QString payments = describe(app.payments);
+    for (const int code : {0, 1, 2}) { // {}, {payload: null} and a payload that is no list
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::NoPayload, .type = "PaymentMethods", .code = code});
+        tap("sync");
+        ASSERT_TRUE(
+            eventually([&] { return text("MessageOverlay/message") == Lang::labels("sync_unreadable"); }));
+        EXPECT_EQ(standIn.requestTypes().last(), "PaymentMethods");
+        EXPECT_EQ(describe(app.payments), payments);
+        if (code == 1)
+            screenshot("tabbed-settings-sync-unreadable");
+        tapBackdrop();
+        EXPECT_TRUE(disappears("MessageOverlay"));
+    }
+    tap("sync");
+    awaitEvent("SynchronizeTables.COMPLETE");
+    EXPECT_TRUE(disappears("MessageOverlay"));
+    EXPECT_EQ(describe(app.payments), payments);
 }
 
 TEST_F(SettingsTab, AnEmptyAddressIsStoredAsItIs)

@@ -26,6 +26,7 @@ const QMap<QString, Fault> &faultsByName()
         {"swollen-text", Fault::SwollenText},
         {"stray-value", Fault::StrayValue},
         {"swelling-list", Fault::SwellingList},
+        {"no-payload", Fault::NoPayload},
     };
     return faults;
 }

@@ -42,6 +42,9 @@ enum class Fault {
     /// The true reply, its list followed by `code` thousand numbers: within every limit of one reply, but
     /// enough in a few replies to take a synchronisation past its budget (see swelling()).
     SwellingList,
+    /// Data without the payload that the request is due: `{}` for a `code` of 0, `{payload: null}` for 1,
+    /// and the payload 0 for 2, which is neither a list nor a result.
+    NoPayload,
 };
 
 inline constexpr int Always = -1;

@@ -124,6 +124,20 @@ Value strayValue(int code)
     return strays[static_cast<unsigned>(code) % 3];
 }
 
+/// Data that holds nothing where the request's list or result belongs: {}, {payload: null} or {payload: 0}
+/// in turn.
+Record withoutPayload(int code)
+{
+    switch (static_cast<unsigned>(code) % 3) {
+    case 0:
+        return {};
+    case 1:
+        return {{"payload", nullptr}};
+    default:
+        return {{"payload", 0}};
+    }
+}
+
 /// The request that an answer of another type would belong to.
 Record otherRequestThan(const Value &request)
 {
@@ -314,6 +328,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         return connection.send(amf3::encode(strayValue(misbehaviour.code)) + reply);
     case Fault::SwellingList:
         return connection.send(replyTo(request, swelling(data, misbehaviour.code * qsizetype(1000))));
+    case Fault::NoPayload:
+        return connection.send(replyTo(request, withoutPayload(misbehaviour.code)));
     }
 }
 
