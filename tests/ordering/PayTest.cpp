@@ -1,5 +1,6 @@
 #include "OrderingTest.h"
 
+#include "model/state/UserFlags.h"
 #include "ordering/flows/Cancel.h"
 #include "ordering/flows/Pay.h"
 #include "ordering/order/LineActions.h"
@@ -125,6 +126,40 @@ TEST_F(Paying, DiscardingTheRestOfASplitTellsTheKitchen)
 
     EXPECT_EQ(standIn.last("CancelPosition")["invoice_id"], 0);
     EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
+}
+
+TEST_F(Paying, AMergedSplitNamesTheRegisterRowsOfItsPieces)
+{
+    // Three rows of espresso on the register; the waiter keeps the first and pays a piece of each of the
+    // others, which the right-hand side shows joined.
+    for (const double qty : {1.0, 2.0, 1.0})
+        LineEdit(app, add(Espresso), Editor::Screen).apply({.qty = qty});
+    saveOnto(demo::table::Free);
+    open(demo::table::Free);
+    const Lines opened = app.OrderArticles;
+    ASSERT_EQ(lines(), "1 Espresso, 2 Espresso, 1 Espresso");
+    // "1: 1, 2: 1": the quantity of each row, by its place in the opened order.
+    const auto rowsOf = [&](const Values &lines, const char *quantity) {
+        QStringList texts;
+        for (const Value &line : lines) {
+            const auto place = std::ranges::find(opened, line["invoice_article_id"].toId(),
+                                                 [](const Line &row) { return row->invoice_article_id; });
+            texts.append(QString::number(place - opened.begin()) + ": " + line[quantity].toString());
+        }
+        texts.sort();
+        return texts.join(", ");
+    };
+
+    UserFlags::set(UserFlag::articlesMerge, true);
+    SplitBill bill(app.OrderArticles);
+    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+    ASSERT_EQ(bill.lines(Side::Right).size(), 1U);
+    paySide(bill, Side::Right);
+
+    EXPECT_EQ(rowsOf(standIn.last("InvoicePosition")["articles"].items(), "qty"), "1: 1, 2: 1");
+    EXPECT_EQ(rowsOf(standIn.venue().orders.back().rows, "quantity"), "0: 1, 1: 1");
+    EXPECT_EQ(rowsOf(toRecords(app.OrderArticles).items(), "qty"), "0: 1, 1: 1");
 }
 
 TEST_F(Paying, EachSetOffersWhatTheWaiterMayTake)

@@ -21,10 +21,15 @@ protected:
         UserFlags::set(UserFlag::articlesMerge, on);
     }
 
+    /// Each a register row of its own.
     static Line row(int article, double qty, double price = 2, double discount = 0)
     {
-        return std::make_shared<Article>(
-            Article{.article_id = article, .qty = qty, .priced = price, .discount = discount});
+        static int rows = 0;
+        return std::make_shared<Article>(Article{.article_id = article,
+                                                 .qty = qty,
+                                                 .priced = price,
+                                                 .discount = discount,
+                                                 .article_position_uid = QString::number(++rows)});
     }
 
     /// "3 1 | 1": the quantities on the left and on the right.
@@ -74,24 +79,44 @@ TEST_F(Splitting, ARowWhoseQuantityCannotBeReadStaysWhereItIs)
 {
     // Otherwise a piece of it would go over as a copy that can be read, and be paid.
     // So does one too large to be counted in thousandths, from which a piece would take nothing.
-    setMerging(false);
-    for (const double unreadable : {numbers::NaN, 1e300}) {
-        const QString kept = numbers::toText(unreadable);
-        const Lines order{row(7, 3), row(7, unreadable)};
-        SplitBill bill(order);
-        bill.transferOne(*bill.lines(Side::Left)[1], Side::Left);
-        EXPECT_EQ(quantities(bill), "3 " + kept + " |");
-        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
-        EXPECT_EQ(quantities(bill), "2 " + kept + " | 1");
-        bill.TransferQuantity(*bill.lines(Side::Left)[0], 2, Side::Left);
-        EXPECT_EQ(quantities(bill), kept + " | 1 2");
+    // With merging on, nothing joins it either, where it would be lost.
+    for (const bool merging : {false, true}) {
+        setMerging(merging);
+        for (const double unreadable : {numbers::NaN, 1e300}) {
+            const QString kept = numbers::toText(unreadable);
+            const Lines order{row(7, 3), row(7, unreadable)};
+            SplitBill bill(order);
+            bill.transferOne(*bill.lines(Side::Left)[1], Side::Left);
+            EXPECT_EQ(quantities(bill), "3 " + kept + " |");
+            bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+            EXPECT_EQ(quantities(bill), "2 " + kept + " | 1");
+            bill.transferOne(*bill.lines(Side::Right)[0], Side::Right);
+            EXPECT_EQ(quantities(bill), merging ? "3 " + kept + " |" : "2 " + kept + " 1 |");
+            bill.TransferQuantity(*bill.lines(Side::Left)[0], 2, Side::Left);
+            EXPECT_EQ(quantities(bill), merging ? "1 " + kept + " | 2" : "1 " + kept + " | 1 1");
+        }
     }
+}
+
+TEST_F(Splitting, RowsWithPaidAddonsAreNotJoined)
+{
+    // Each add-on counts once for its line: joined, one would go unpaid.
+    setMerging(true);
+    const Line withAddon = row(7, 1);
+    withAddon->paid_addons = {Record{{"article_id", 9}, {"price_bruto", 0.5}}};
+    SplitBill bill({row(7, 1), withAddon, row(7, 1)});
+    for (int move = 0; move < 3; ++move)
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+
+    EXPECT_EQ(quantities(bill), "| 2 1");
+    EXPECT_TRUE(bill.lines(Side::Right)[0]->paid_addons.empty());
+    EXPECT_EQ(totalOf(bill.lines(Side::Right)), 6.5);
 }
 
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
 {
-    const Lines order{row(1, 3, 1.99), row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9), row(1, 1, 2.5),
-                      row(3, 7.25, 0.35)};
+    const Lines order{row(1, 3, 1.99), row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9),
+                      row(1, 1, 2.5),  row(3, 7.25, 0.35),    row(1, 1.5, 1.99)};
     std::mt19937 random(6);
     for (int round = 0; round < 40; ++round) {
         setMerging(round % 2 == 0);
@@ -113,6 +138,19 @@ TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
                         SplitBill(order).SUMSameArticlesQty(*picked, Side::Left), 1e-9);
             ASSERT_NEAR(totalOf(left) + totalOf(right), totalOf(order),
                         0.005 * static_cast<double>(left.size() + right.size() + order.size()));
+
+            // What is paid names the register rows, and each row is held in full between the two sides.
+            const Lines paidLeft = bill.pieces(Side::Left);
+            const Lines paidRight = bill.pieces(Side::Right);
+            ASSERT_NEAR(totalOf(paidLeft) + totalOf(paidRight), totalOf(order),
+                        0.005 * static_cast<double>(paidLeft.size() + paidRight.size() + order.size()));
+            QHash<QString, double> held;
+            for (const Lines &paid : {paidLeft, paidRight}) {
+                for (const Line &piece : paid)
+                    held[piece->article_position_uid] += piece->qty;
+            }
+            for (const Line &line : order)
+                ASSERT_NEAR(held.value(line->article_position_uid), line->qty, 1e-9);
         }
     }
 }

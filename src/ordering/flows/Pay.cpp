@@ -65,9 +65,9 @@ Subscription pay(QORRodod &app, const PaymentMethod &method, PayHandler done)
 Subscription paySide(QORRodod &app, const SplitBill &bill, Side side, const PaymentMethod &method,
                      PayHandler done)
 {
-    const Lines &lines = bill.lines(side);
+    const Lines lines = bill.pieces(side);
     const Amount amount = side == Side::Left ? headerAmount(lines) : splitOffAmount(lines);
-    return payLines(app, lines, amount, bill.lines(opposite(side)), method, std::move(done));
+    return payLines(app, lines, amount, bill.pieces(opposite(side)), method, std::move(done));
 }
 
 Subscription payPosition(QORRodod &app, const Record &position, const Lines &lines,

@@ -14,13 +14,13 @@ bool sameAddons(const Values &a, const Values &b)
     });
 }
 
+} // namespace
+
 bool sameForm(const Article &a, const Article &b)
 {
     return a.comment.str() == b.comment.str() && a.modificator_name.str() == b.modificator_name.str()
            && sameAddons(a.free_addons, b.free_addons) && sameAddons(a.paid_addons, b.paid_addons);
 }
-
-} // namespace
 
 BONProcessor &journalFor(BONProcessor &list, const Article &line)
 {

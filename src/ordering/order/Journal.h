@@ -8,6 +8,9 @@ class BONProcessor;
 
 namespace qor::ordering {
 
+/// Whether the two are printed alike: the same comment, modifier and add-ons.
+bool sameForm(const Article &a, const Article &b);
+
 /// The change list, ready to take a change of this line. Every entry for a line goes in through here.
 BONProcessor &journalFor(BONProcessor &list, const Article &line);
 

@@ -3,6 +3,7 @@
 #include "model/order/BONProcessor.h"
 #include "model/state/UserFlags.h"
 #include "ordering/order/CurrentOrder.h"
+#include "ordering/order/Journal.h"
 #include "ordering/order/Totals.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 namespace qor::ordering {
 namespace {
 
-/// Only then does joining two rows leave what is owed as it was.
-bool costsTheSame(const Article &a, const Article &b)
-{
-    return a.article_id == b.article_id && a.priced == b.priced && a.discount == b.discount;
-}
-
 /// A row whose quantity cannot be read stays where it is: a piece of it would go over as a copy that can be
 /// read, and be paid.
 bool moves(const Article &row)
@@ -24,10 +19,42 @@ bool moves(const Article &row)
     return hasCountableQuantity(row);
 }
 
+/// Only then does joining two rows leave what is owed as it was. A paid add-on counts once for its line, so
+/// two lines that carry them stay two; and quantity added to one that cannot be read would be lost.
+bool costsTheSame(const Article &a, const Article &b)
+{
+    return a.article_id == b.article_id && a.priced == b.priced && a.discount == b.discount
+           && a.paid_addons.empty() && b.paid_addons.empty() && moves(a) && moves(b);
+}
+
+/// Pieces of one register row, in one form.
+bool ofTheSameRow(const Article &a, const Article &b)
+{
+    return a.article_position_uid == b.article_position_uid && a.article_xid == b.article_xid
+           && sameForm(a, b);
+}
+
 void setQuantity(Article &row, double qty)
 {
     // Far finer than quantities are typed, yet 0.3 less 0.1 stays 0.2.
     row.qty = numbers::roundFixed(qty, 9);
+}
+
+Line copyWith(const Article &row, double qty)
+{
+    const Line copy = std::make_shared<Article>(row);
+    setQuantity(*copy, qty);
+    return copy;
+}
+
+void join(Lines &pieces, const Line &piece)
+{
+    const auto same =
+        std::ranges::find_if(pieces, [&](const Line &held) { return ofTheSameRow(*held, *piece); });
+    if (same == pieces.end())
+        pieces.push_back(piece);
+    else
+        setQuantity(**same, (*same)->qty + piece->qty);
 }
 
 } // namespace
@@ -49,6 +76,24 @@ double SplitBill::SUMSameArticlesQty(const Article &row, Side side) const
     for (const Line &line : lines(side))
         sum += line->article_id == row.article_id && moves(*line) ? line->qty : 0;
     return sum;
+}
+
+Lines SplitBill::pieces(Side side) const
+{
+    Lines pieces;
+    for (const Line &line : lines(side)) {
+        for (const Line &piece : piecesOf(line)) {
+            storeLineValue(*piece);
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+double SplitBill::total(Side side) const
+{
+    // Summed row by row of the register, which may differ from the joined rows by the last half cent.
+    return totalOf(pieces(side));
 }
 
 bool SplitBill::TransferQuantity(const Article &row, double quantity, Side from)
@@ -81,26 +126,67 @@ double SplitBill::move(Side from, qsizetype index, double wanted)
 {
     Lines &source = rows(from);
     const Line row = source[index];
-    const bool whole = roundedQuantity(row->qty - wanted) <= 0;
-    const double moved = whole ? row->qty : wanted;
+    if (roundedQuantity(row->qty - wanted) > 0) {
+        receive(opposite(from), copyWith(*row, wanted), takePieces(row, wanted));
+        return wanted;
+    }
 
-    receive(opposite(from), *row, moved);
-    if (whole)
-        source.erase(source.begin() + index);
-    else
-        setQuantity(*row, row->qty - moved);
+    const double moved = row->qty;
+    Lines pieces = piecesOf(row);
+    m_joined.erase(row.get());
+    source.erase(source.begin() + index);
+    receive(opposite(from), row, std::move(pieces));
     return moved;
 }
 
-void SplitBill::receive(Side side, const Article &row, double quantity)
+void SplitBill::receive(Side side, const Line &row, Lines pieces)
 {
     Lines &target = rows(side);
     const auto equal = std::find_if(target.rbegin(), target.rend(),
-                                    [&](const Line &line) { return m_merges && costsTheSame(*line, row); });
-    if (equal != target.rend())
-        setQuantity(**equal, (*equal)->qty + quantity);
-    else
-        setQuantity(*target.emplace_back(std::make_shared<Article>(row)), quantity);
+                                    [&](const Line &line) { return m_merges && costsTheSame(*line, *row); });
+    if (equal == target.rend()) {
+        target.push_back(row);
+        if (pieces.size() != 1 || !ofTheSameRow(*pieces[0], *row))
+            m_joined[row.get()] = std::move(pieces);
+        return;
+    }
+
+    Lines joined = piecesOf(*equal);
+    for (const Line &piece : pieces)
+        join(joined, piece);
+    setQuantity(**equal, (*equal)->qty + row->qty);
+    m_joined[equal->get()] = std::move(joined);
+}
+
+Lines SplitBill::piecesOf(const Line &row) const
+{
+    const auto joined = m_joined.find(row.get());
+    if (joined == m_joined.end())
+        return {std::make_shared<Article>(*row)};
+
+    Lines copies;
+    for (const Line &piece : joined->second)
+        copies.push_back(std::make_shared<Article>(*piece));
+    return copies;
+}
+
+Lines SplitBill::takePieces(const Line &row, const double quantity)
+{
+    Lines left = piecesOf(row);
+    Lines taken;
+    for (double wanted = quantity; !left.empty() && roundedQuantity(wanted) > 0;) {
+        Article &last = *left.back();
+        const double part = std::min(wanted, last.qty);
+        taken.insert(taken.begin(), copyWith(last, part));
+        wanted -= part;
+        setQuantity(last, last.qty - part);
+        if (roundedQuantity(last.qty) <= 0)
+            left.pop_back();
+    }
+    setQuantity(*row, row->qty - quantity);
+    if (m_joined.contains(row.get()))
+        m_joined[row.get()] = std::move(left);
+    return taken;
 }
 
 } // namespace qor::ordering

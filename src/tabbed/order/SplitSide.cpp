@@ -49,7 +49,7 @@ void SplitSide::select(int row)
 
 QString SplitSide::total() const
 {
-    return ordering::shownPrice(ordering::totalOf(m_lines.rows()));
+    return ordering::shownPrice(m_bill ? m_bill->total(m_side) : 0);
 }
 
 QString SplitSide::paymentTitle() const
