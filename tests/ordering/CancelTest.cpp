@@ -2,6 +2,7 @@
 
 #include "ordering/flows/Cancel.h"
 #include "ordering/order/LineActions.h"
+#include "ordering/register/RegisterWait.h"
 #include "services/language/Lang.h"
 
 namespace qor::test {
@@ -49,6 +50,24 @@ TEST_F(Cancelling, ADoubleTapSendsOneRequest)
     ASSERT_TRUE(eventually([&] { return told; }));
     EXPECT_EQ(standIn.count("CancelPosition"), 1);
     EXPECT_EQ(standIn.kitchenQuantity(Cappuccino), -2);
+}
+
+/// Setting the device's time neither sends the cancel again early nor keeps it from being sent again.
+TEST_F(Cancelling, TheCancelOnItsWayIsWaitedForAsLongWhereverTheWallClockIsSet)
+{
+    standIn.misbehave({.fault = Fault::Hold, .times = standin::Always});
+    Subscription discarding = discardOrder(app, {});
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+
+    clock.setWallClock(clock.now().addSecs(3600));
+    discarding = discardOrder(app, {});
+    settle();
+    EXPECT_EQ(standIn.heldCount(), 1) << "set forward";
+
+    clock.setWallClock(clock.now().addSecs(-2 * 3600));
+    clock.advance(patience);
+    discarding = discardOrder(app, {});
+    EXPECT_TRUE(eventually([this] { return standIn.heldCount() == 2; })) << "set back";
 }
 
 TEST_F(Cancelling, ADiscardThatGetsNoReplyChangesNothingAndCanBeRepeated)

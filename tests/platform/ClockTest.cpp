@@ -22,6 +22,22 @@ TEST(ManualClock, RunsEachCallbackAtItsOwnMoment)
     EXPECT_EQ(moments, (QList<qint64>{150, 300}));
 }
 
+TEST(ManualClock, TheWallClockIsSetWhileTheSteadyTimeAndTheDelaysRunOn)
+{
+    ManualClock clock;
+    const QDateTime start = clock.now();
+    int calls = 0;
+    clock.after(100ms, [&] { ++calls; }).detach();
+
+    clock.setWallClock(start.addSecs(-3600));
+    clock.advance(99ms);
+    EXPECT_EQ(calls, 0);
+    clock.advance(1ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(clock.steady(), 100ms);
+    EXPECT_EQ(start.msecsTo(clock.now()), 100 - 3'600'000);
+}
+
 TEST(Clock, ARepetitionCanEndItself)
 {
     ManualClock clock;

@@ -262,16 +262,20 @@ TEST(FailurePauses, OnlyTheAddressesThatFailedLastArePaused)
     EXPECT_TRUE(pauses.isPausing("10.0.0." + QString::number(FailurePauses::MostAddresses)));
 }
 
-TEST(FailurePauses, AClockSetBackEndsThePause)
+TEST(FailurePauses, LastTheirTimeWhereverTheWallClockIsSet)
 {
-    ManualClock clock;
-    FailurePauses pauses;
-    pauses.failed("10.0.0.1");
-    EXPECT_TRUE(pauses.isPausing("10.0.0.1"));
+    for (const auto jump : {1h, -1h, 24h * 365, -24h * 365}) {
+        SCOPED_TRACE(jump.count());
+        ManualClock clock;
+        FailurePauses pauses;
+        pauses.failed("10.0.0.1");
 
-    clock.advance(-1h); // As when the clock is set right after a failure at start.
-
-    EXPECT_FALSE(pauses.isPausing("10.0.0.1"));
+        clock.setWallClock(clock.now().addSecs(std::chrono::seconds(jump).count()));
+        clock.advance(FailurePauses::FirstPause - 1ms);
+        EXPECT_TRUE(pauses.isPausing("10.0.0.1"));
+        clock.advance(1ms);
+        EXPECT_FALSE(pauses.isPausing("10.0.0.1"));
+    }
 }
 
 TEST_F(StartPatience, AReplyAfterTheSilenceIsNotHeard)

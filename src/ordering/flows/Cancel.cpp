@@ -18,7 +18,7 @@ namespace {
 struct Cancellation {
     SentOrder sent;
     bool stored;
-    QDateTime sentAt = Clock::current().now();
+    Milliseconds sentAt = Clock::current().steady(); ///< Setting the device's time changes no wait.
     Completion<CancelResult> completion;
 };
 
@@ -32,7 +32,7 @@ Milliseconds patienceLeft(const QORRodod &app)
     const auto cancellation = onItsWay.lock();
     if (!cancellation || !app.awaitsStoringReply())
         return {};
-    return patience - Milliseconds(cancellation->sentAt.msecsTo(Clock::current().now()));
+    return patience - (Clock::current().steady() - cancellation->sentAt);
 }
 
 void conclude(QORRodod &app, const Cancellation &cancellation, const Value &reply)

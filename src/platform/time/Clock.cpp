@@ -28,6 +28,11 @@ Subscription startTimer(Milliseconds delay, Clock::Callback callback)
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    Milliseconds steady() const override
+    {
+        // The monotonic clock on which the event loop's timers run as well.
+        return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    }
     Subscription after(Milliseconds delay, Callback callback) override
     {
         return startTimer(delay, std::move(callback));

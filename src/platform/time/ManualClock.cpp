@@ -15,7 +15,7 @@ ManualClock::~ManualClock()
 
 Subscription ManualClock::after(Milliseconds delay, Callback callback)
 {
-    const Key key{m_now.toMSecsSinceEpoch() + delay.count(), m_serial++};
+    const Key key{m_steady + delay, m_serial++};
     m_timers->emplace(key, std::move(callback));
     return Subscription([key, timers = std::weak_ptr(m_timers)] {
         if (const auto alive = timers.lock())
@@ -25,13 +25,18 @@ Subscription ManualClock::after(Milliseconds delay, Callback callback)
 
 void ManualClock::advance(Milliseconds span)
 {
-    const qint64 end = m_now.toMSecsSinceEpoch() + span.count();
+    Q_ASSERT(span >= Milliseconds());
+    const Milliseconds end = m_steady + std::max(span, Milliseconds());
+    const auto runTo = [this](Milliseconds moment) {
+        m_now = QDateTime::fromMSecsSinceEpoch(m_now.toMSecsSinceEpoch() + (moment - m_steady).count());
+        m_steady = moment;
+    };
     while (!m_timers->empty() && m_timers->begin()->first.first <= end) {
         const auto timer = m_timers->extract(m_timers->begin());
-        m_now = QDateTime::fromMSecsSinceEpoch(timer.key().first);
+        runTo(std::max(timer.key().first, m_steady));
         timer.mapped()();
     }
-    m_now = QDateTime::fromMSecsSinceEpoch(end);
+    runTo(end);
 }
 
 } // namespace qor

@@ -15,16 +15,23 @@ public:
     Q_DISABLE_COPY_MOVE(ManualClock)
 
     QDateTime now() const override { return m_now; }
+    Milliseconds steady() const override { return m_steady; }
     Subscription after(Milliseconds delay, Callback callback) override;
 
-    /// Moves on, running each callback that falls due at its own moment.
+    /// Time runs on by a span that is not negative, on the wall clock and the steady reading alike, running
+    /// each callback that falls due at its own moment.
     void advance(Milliseconds span);
+    /// The wall clock is set, as the device's time may be at any moment, forward or back. The steady reading
+    /// and the delays stand still.
+    void setWallClock(const QDateTime &wall) { m_now = wall; }
 
 private:
-    using Key = std::pair<qint64, quint64>; ///< When it is due, then the order of asking.
+    /// When it is due on the steady reading, then the order of asking.
+    using Key = std::pair<Milliseconds, quint64>;
     using Timers = std::map<Key, Callback>;
 
     QDateTime m_now;
+    Milliseconds m_steady{0};
     quint64 m_serial = 0;
     std::shared_ptr<Timers> m_timers = std::make_shared<Timers>();
 };

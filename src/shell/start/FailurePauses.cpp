@@ -6,7 +6,7 @@ namespace qor {
 
 void FailurePauses::failed(const QString &address)
 {
-    Pause pause{address, FirstPause, Clock::current().now()};
+    Pause pause{address, FirstPause, Clock::current().steady()};
     if (const auto known = std::ranges::find(m_pauses, address, &Pause::address); known != m_pauses.end()) {
         pause.length = std::min(known->length * 2, LongestPause);
         m_pauses.erase(known);
@@ -21,8 +21,7 @@ bool FailurePauses::isPausing(const QString &address) const
     const auto known = std::ranges::find(m_pauses, address, &Pause::address);
     if (known == m_pauses.end())
         return false;
-    const qint64 since = known->began.msecsTo(Clock::current().now());
-    return since >= 0 && since < known->length.count();
+    return Clock::current().steady() - known->began < known->length;
 }
 
 } // namespace qor

@@ -2,7 +2,6 @@
 
 #include "platform/time/Clock.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -11,7 +10,8 @@ namespace qor {
 
 /// After a synchronisation with an address fails, announcements from that address are not heard for a while:
 /// a register whose lists cannot be read is not asked at every one. Each address has a pause of its own, so
-/// hosts that announce themselves and fail do not keep the terminal from the register that answers.
+/// hosts that announce themselves and fail do not keep the terminal from the register that answers. A pause
+/// runs on the steady clock: setting the device's time, either way, neither ends it nor lengthens it.
 class FailurePauses {
 public:
     static constexpr Milliseconds FirstPause{1000};
@@ -21,7 +21,6 @@ public:
 
     /// The address is paused for twice as long as after its previous failure, up to the longest pause.
     void failed(const QString &address);
-    /// A clock set back ends the pause rather than lengthening it by the time it went back.
     bool isPausing(const QString &address) const;
     void clear() { m_pauses.clear(); }
 
@@ -29,7 +28,7 @@ private:
     struct Pause {
         QString address;
         Milliseconds length;
-        QDateTime began;
+        Milliseconds began; ///< On the steady clock.
     };
 
     std::vector<Pause> m_pauses; ///< The one that failed last, last.
