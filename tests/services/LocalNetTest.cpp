@@ -4,12 +4,16 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/peers/PeerGroup.h"
 #include "platform/time/ManualClock.h"
+#include "services/peers/GroupMessages.h"
+#include "services/peers/HeardMessages.h"
 #include "services/peers/LocalNetEvent.h"
 #include "support/LoopbackPeers.h"
 #include "support/Testing.h"
 
 namespace qor::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 using Kind = GroupNotice::Kind;
 
@@ -120,6 +124,64 @@ TEST_F(LocalNetTest, StopsOnlyTheRepeatsOfOrdinaryDirectMessages)
     neighbour.post(order);
     ASSERT_TRUE(eventually([&] { return passedOn.size() >= 6; }));
     EXPECT_EQ(passedOn.join(' '), "order welcome welcome accepted accepted order");
+}
+
+/// Anyone on the network can send ids of any size; each held one would stay in memory for a while.
+TEST_F(LocalNetTest, RefusesIdsThatNoStationOfTheGroupMakes)
+{
+    Neighbour neighbour;
+    ASSERT_TRUE(eventually([&] { return neighbour.neighbourCount() == 1; }));
+    const QString guid = QString(GroupMessages::IdLength, 'g');
+    const QList<Value> refused{Value(guid + 'g'), Value(QString(30'000, 'x')), Value(7), Value(nullptr),
+                               Value()};
+    for (const Value &id : refused) {
+        for (const char *message : {"RAVOZU::ORDER_FINISHED", "Welcome", "QOR::MSG_ACCEPTED"})
+            neighbour.sendToAllNeighbours({{"id", id}, {"message", message}});
+    }
+    neighbour.sendToAllNeighbours({{"id", guid}, {"message", "RAVOZU::ORDER_FINISHED"}});
+    ASSERT_TRUE(eventually([&] { return !passedOn.isEmpty(); }));
+    settle();
+    EXPECT_EQ(passedOn, QStringList{guid});
+}
+
+TEST(HeardMessages, HoldsABoundedNumberAndForgetsTheOneHeardLongestAgo)
+{
+    ManualClock clock;
+    HeardMessages heard;
+    // A newcomer every 20 ms for a minute: more than are held, but never more than half within KeptFor.
+    const Milliseconds spacing = 2 * HeardMessages::KeptFor / HeardMessages::MostHeld;
+    const int newcomers = static_cast<int>(1min / spacing);
+    ASSERT_TRUE(heard.take("repeated every 2 s"));
+    for (int next = 0; next < newcomers; ++next) {
+        ASSERT_TRUE(heard.take(QString::number(next))) << next;
+        ASSERT_LE(heard.size(), HeardMessages::MostHeld);
+        if (next % 100 == 0) {
+            ASSERT_NE(heard.repeat("repeated every 2 s"), nullptr) << next;
+        }
+        clock.advance(spacing);
+    }
+    EXPECT_EQ(heard.size(), HeardMessages::MostHeld);
+    EXPECT_EQ(heard.find("repeated every 2 s")->count, 1 + newcomers / 100);
+    EXPECT_EQ(heard.find(QString::number(newcomers - HeardMessages::MostHeld)), nullptr);
+    EXPECT_NE(heard.find(QString::number(newcomers - HeardMessages::MostHeld + 1)), nullptr);
+}
+
+TEST(HeardMessages, ForgetsNoneHeardWithinKeptFor)
+{
+    ManualClock clock;
+    HeardMessages heard;
+    for (int next = 0; next < HeardMessages::MostHeld; ++next)
+        ASSERT_TRUE(heard.take(QString::number(next)));
+    clock.advance(HeardMessages::KeptFor / 2);
+    EXPECT_NE(heard.repeat("0"), nullptr);
+    clock.advance(HeardMessages::KeptFor / 2 - 1ms);
+    EXPECT_FALSE(heard.take("newcomer"));
+
+    clock.advance(1ms);
+    EXPECT_TRUE(heard.take("newcomer"));
+    EXPECT_EQ(heard.size(), HeardMessages::MostHeld);
+    EXPECT_EQ(heard.find("1"), nullptr);
+    EXPECT_NE(heard.find("0"), nullptr) << "it was repeated";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "fixtures/TerminalTest.h"
 #include "services/peers/GroupMessages.h"
+#include "services/peers/HeardMessages.h"
 #include "services/peers/LocalNet.h"
 #include "services/peers/LocalNetEvent.h"
 #include "standin/kitchen/Kitchen.h"
 
 namespace qor::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 using standin::Kitchen;
 
@@ -152,27 +155,60 @@ TEST_F(FinishedOrderTest, ARepeatIsAcknowledgedOnlyToItsStationSayingTheSame)
     EXPECT_EQ(app.Messages.size(), 6);
 }
 
-TEST_F(FinishedOrderTest, OnlyTheLatestAcknowledgementsAreRepeated)
+/// Setting the device's time, either way, neither answers a repeat early nor keeps it unanswered.
+TEST_F(FinishedOrderTest, RepeatsAreAnsweredOnceASecondWhereverTheWallClockIsSet)
 {
     Station station;
     logInAsWaiter();
     ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 2; }));
-    // One more than are remembered, in bursts that the socket's buffer holds, each acknowledged in turn.
+    int said = 0;
+    for (const auto jump : {1h, -1h}) {
+        SCOPED_TRACE(jump.count());
+        const Record mine = Station::finished("mine " + QString::number(jump.count()));
+        const QString id = mine["id"].toString();
+        station.say({mine}, QString::number(said++));
+        station.acknowledged.clear();
+
+        clock.setWallClock(clock.now().addSecs(std::chrono::seconds(jump).count()));
+        station.say({mine}, QString::number(said++));
+        clock.advance(LocalNet::AcknowledgementInterval);
+        station.say({mine}, QString::number(said++));
+        EXPECT_EQ(station.acknowledged,
+                  (QStringList{QString::number(said - 2), id, QString::number(said - 1)}));
+    }
+}
+
+/// However many messages neighbours send, a bounded number is held; none that its station may still be
+/// repeating is forgotten for a newcomer, which is taken once its station says it again later.
+TEST_F(FinishedOrderTest, AtTheBoundARepeatIsStillAnsweredAndANewcomerWaits)
+{
+    static_assert(HeardMessages::KeptFor >= 5 * Kitchen::RepeatInterval,
+                  "a kitchen may lose repeats in a row");
+    Station station;
+    logInAsWaiter();
+    ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 2; }));
+    // As many as are held, in bursts that the socket's buffer holds, each acknowledged in turn.
     int next = 0;
     const auto nextId = [&] { return QString::number(next++); };
-    while (next <= LocalNet::MostAcknowledged) {
+    while (next < HeardMessages::MostHeld) {
         QList<Record> burst;
-        while (burst.size() < 49 && next < LocalNet::MostAcknowledged)
+        while (burst.size() < 49 && next < HeardMessages::MostHeld - 1)
             burst.append(Station::finished(nextId()));
         station.say(burst, nextId());
     }
+    ASSERT_EQ(announced.size(), HeardMessages::MostHeld);
     clock.advance(LocalNet::AcknowledgementInterval);
 
     station.acknowledged.clear();
-    station.say(
-        {Station::finished("0"), Station::finished("1"), Station::finished(QString::number(next - 1))},
-        "again");
-    EXPECT_EQ(station.acknowledged, (QStringList{"1", QString::number(next - 1), "again"}));
+    station.say({Station::finished("new")}, "0");
+    EXPECT_EQ(station.acknowledged, QStringList{"0"}) << "the first is answered again, the newcomer waits";
+
+    clock.advance(HeardMessages::KeptFor - LocalNet::AcknowledgementInterval);
+    station.acknowledged.clear();
+    station.say({Station::finished("0")}, "new");
+    EXPECT_EQ(station.acknowledged, (QStringList{"0", "new"})) << "the first, repeated, is still held";
+    EXPECT_EQ(announced.size(), HeardMessages::MostHeld + 1);
+    EXPECT_EQ(announced.last(), "new");
 }
 
 } // namespace

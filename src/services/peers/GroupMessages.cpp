@@ -10,6 +10,11 @@ QString groupName(const QString &venueId)
     return QStringLiteral("ved.uzidor.EzezuZev/") + venueId;
 }
 
+bool isId(const Value &id)
+{
+    return id.isText() && id.toString().size() <= IdLength;
+}
+
 Record envelope(const QString &app, const QString &message, const Value &payload, const QString &sender)
 {
     return {

@@ -9,8 +9,6 @@
 
 #include <QCryptographicHash>
 
-#include <cstdlib>
-
 namespace qor {
 namespace {
 
@@ -48,19 +46,14 @@ void LocalNet::BroadcastMessage(const QString &message, const Value &payload, bo
 void LocalNet::acknowledge(const GroupNotice &message)
 {
     const Value id = message.envelope["id"];
-    if (!acknowledgedMessages.contains(id.toString())) {
-        acknowledgedOrder.append(id.toString());
-        if (acknowledgedOrder.size() > MostAcknowledged)
-            acknowledgedMessages.remove(acknowledgedOrder.takeFirst());
-    }
-    acknowledgedMessages.insert(id.toString(),
-                                {message.peerId, message.from, digestOf(message.envelope), {}});
+    if (HeardMessages::Heard *heard = receivedMessages.find(id.toString()))
+        heard->acknowledgement = {message.peerId, message.from, digestOf(message.envelope),
+                                  Clock::current().steady()};
     sendAcknowledgement(id);
 }
 
 void LocalNet::sendAcknowledgement(const Value &id)
 {
-    acknowledgedMessages[id.toString()].last = Clock::current().now();
     BroadcastMessage(GroupMessages::Accepted, Record{{"id", id}}, true);
 }
 
@@ -94,14 +87,16 @@ void LocalNet::raiseGroupStatus()
     m_host.groupEvents().dispatchEvent(LocalNetEvent(LocalNetEvent::OnGroupStatus, ng->neighbourCount() + 1));
 }
 
-/// Takes note of a direct message; false when it has been seen before.
+/// Takes note of a direct message; false when it is not to be heard: a repeat, one whose id no station of the
+/// group makes, or one for which there is no room yet.
 bool LocalNet::acceptDirect(const GroupNotice &notice)
 {
     const Record &envelope = notice.envelope;
+    if (!GroupMessages::isId(envelope["id"]))
+        return false;
     const QString id = envelope["id"].toString();
-    if (const auto seen = receivedMessages.find(id); seen != receivedMessages.end()) {
-        ++*seen;
-        acknowledgeRepeat(notice);
+    if (HeardMessages::Heard *heard = receivedMessages.repeat(id)) {
+        acknowledgeRepeat(*heard, notice);
         return false;
     }
 
@@ -109,23 +104,23 @@ bool LocalNet::acceptDirect(const GroupNotice &notice)
     if (message == GroupMessages::Accepted)
         broadcastedMessages.remove(envelope["payload"]["id"].toString());
     else if (message != GroupMessages::Welcome)
-        receivedMessages.insert(id, 1);
+        return receivedMessages.take(id);
     return true;
 }
 
 /// The sender has not heard the acknowledgement. Repeats that come close together are answered once. Anyone
 /// can name a kept message's id, so only its sender is answered, and only when it says the same again.
-void LocalNet::acknowledgeRepeat(const GroupNotice &message)
+void LocalNet::acknowledgeRepeat(HeardMessages::Heard &heard, const GroupNotice &message)
 {
-    const Value id = message.envelope["id"];
-    const auto kept = acknowledgedMessages.constFind(id.toString());
-    if (kept == acknowledgedMessages.constEnd() || kept->station != message.peerId
-        || kept->address != message.from || kept->digest != digestOf(message.envelope))
+    auto &kept = heard.acknowledgement;
+    if (!kept || kept->station != message.peerId || kept->address != message.from
+        || kept->digest != digestOf(message.envelope))
         return;
-    // Either way round, should the clock have been set back.
-    const qint64 elapsed = kept->last.msecsTo(Clock::current().now());
-    if (std::abs(elapsed) >= AcknowledgementInterval.count())
-        sendAcknowledgement(id);
+    const Milliseconds now = Clock::current().steady();
+    if (now - kept->last < AcknowledgementInterval)
+        return;
+    kept->last = now;
+    sendAcknowledgement(message.envelope["id"]);
 }
 
 } // namespace qor

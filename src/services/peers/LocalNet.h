@@ -3,8 +3,7 @@
 #include "platform/events/Subscription.h"
 #include "platform/peers/GroupNotice.h"
 #include "platform/time/Clock.h"
-
-#include <QHash>
+#include "services/peers/HeardMessages.h"
 
 namespace qor {
 
@@ -38,12 +37,12 @@ public:
     void BroadcastMessage(const QString &message = {}, const Value &payload = nullptr, bool noResend = false);
     /// Tells the group that this direct message has been kept. A sender that missed it repeats the message,
     /// and each repeat is acknowledged again, though not more often than AcknowledgementInterval, and only
-    /// while it comes from the same station at the same address and says the same.
+    /// while it comes from the same station at the same address and says the same, and the message is among
+    /// those heard lately (HeardMessages).
     void acknowledge(const GroupNotice &message);
 
+    /// On the steady clock, so that setting the device's time changes nothing.
     static constexpr Milliseconds AcknowledgementInterval{1000};
-    /// The most recent messages acknowledged; a repeat of an older one is not answered.
-    static constexpr qsizetype MostAcknowledged = 500;
 
     bool isJoined() const { return ng_connected; }
 
@@ -53,24 +52,14 @@ private:
     void greetNeighbour();
     void raiseGroupStatus();
     bool acceptDirect(const GroupNotice &notice);
-    void acknowledgeRepeat(const GroupNotice &message);
+    void acknowledgeRepeat(HeardMessages::Heard &heard, const GroupNotice &message);
     void sendAcknowledgement(const Value &id);
-
-    /// A message that has been acknowledged, and what its repeats must match.
-    struct Acknowledged {
-        QString station;
-        PeerAddress address;
-        QByteArray digest; ///< Of the whole envelope.
-        QDateTime last;
-    };
 
     LocalNetHost &m_host;
     std::unique_ptr<PeerGroup> ng;
     bool ng_connected = false;
     Record broadcastedMessages; ///< Envelopes by id, oldest first.
-    QHash<QString, qint64> receivedMessages; ///< How often each direct message was seen.
-    QHash<QString, Acknowledged> acknowledgedMessages;
-    QStringList acknowledgedOrder; ///< The ids of acknowledgedMessages, oldest first.
+    HeardMessages receivedMessages; ///< The direct messages heard lately.
     Subscription m_joining;
     Subscription m_notices;
 };
