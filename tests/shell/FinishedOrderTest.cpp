@@ -3,6 +3,7 @@
 #include "services/peers/HeardMessages.h"
 #include "services/peers/LocalNet.h"
 #include "services/peers/LocalNetEvent.h"
+#include "shell/peers/MulticastProvider.h"
 #include "standin/kitchen/Kitchen.h"
 
 namespace qor::test {
@@ -153,6 +154,25 @@ TEST_F(FinishedOrderTest, ARepeatIsAcknowledgedOnlyToItsStationSayingTheSame)
     station.say({mine}, "fifth");
     EXPECT_EQ(station.acknowledged.mid(5), (QStringList{"mine", "fifth"}));
     EXPECT_EQ(app.Messages.size(), 6);
+}
+
+TEST_F(FinishedOrderTest, OnlyTheMostRecentMessagesAreKept)
+{
+    Station station;
+    logInAsWaiter();
+    ASSERT_TRUE(eventually([&] { return station.neighbourCount() == 2; }));
+    int next = 0;
+    while (next <= MulticastProvider::MostMessages) {
+        QList<Record> burst;
+        while (burst.size() < 49 && next < MulticastProvider::MostMessages)
+            burst.append(Station::finished(QString::number(next++)));
+        station.say(burst, QString::number(next++));
+    }
+    EXPECT_EQ(announced.size(), MulticastProvider::MostMessages + 1);
+    ASSERT_EQ(app.Messages.size(), MulticastProvider::MostMessages);
+    EXPECT_EQ(app.Messages.at(0)["id"], Value("1"));
+    EXPECT_EQ(app.Messages.at(MulticastProvider::MostMessages - 1)["id"],
+              Value(QString::number(MulticastProvider::MostMessages)));
 }
 
 /// Setting the device's time, either way, neither answers a repeat early nor keeps it unanswered.

@@ -32,6 +32,8 @@ void HandleMulticastMessage(const GroupNotice &notice, List &messages, LocalNet 
 
     const Value id = notice.envelope["id"];
     messages.addItem(notice.envelope);
+    if (messages.size() > MostMessages)
+        messages.removeItemAt(0);
     group.acknowledge(notice);
     app.dispatchEvent(LocalNetEvent(LocalNetEvent::OnNewMessageForMe, id));
 }

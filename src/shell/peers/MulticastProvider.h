@@ -2,6 +2,8 @@
 
 #include "platform/peers/GroupNotice.h"
 
+#include <QtGlobal>
+
 namespace qor {
 class EventDispatcher;
 class LocalNet;
@@ -9,6 +11,10 @@ class LocalNet;
 
 /// Where the terminal hears that the kitchen has finished one of its orders.
 namespace qor::MulticastProvider {
+
+/// The most messages kept. Whoever in the group has heard a finished order can send any number more for the
+/// same device and waiter, each as long as a datagram unfolds to; the oldest goes first.
+constexpr qsizetype MostMessages = 100;
 
 /// An order-finished message that a neighbour sent to this device and the logged-in waiter is added to
 /// `messages`, acknowledged through `group` and announced on `app` as LocalNetEvent::OnNewMessageForMe.

@@ -41,6 +41,7 @@ QString MessagePopup::detail() const
 void MessagePopup::select(int row)
 {
     m_selectedRow = std::min(row, m_rows.count() - 1);
+    m_selected = m_selectedRow >= 0 ? m_app.Messages.at(m_selectedRow).identity() : nullptr;
     emit selectionChanged();
 }
 
@@ -52,7 +53,12 @@ void MessagePopup::deleteSelected()
 
 void MessagePopup::showMessages()
 {
-    m_rows.setRows(m_app.Messages.items());
+    const Values &messages = m_app.Messages.items();
+    m_rows.setRows(messages);
+    // The oldest message goes when many have come; the selection stays with the message that it showed.
+    const auto selected =
+        m_selected ? std::ranges::find(messages, m_selected, &Value::identity) : messages.end();
+    select(selected != messages.end() ? static_cast<int>(selected - messages.begin()) : m_selectedRow);
 }
 
 void MessagePopup::tick()

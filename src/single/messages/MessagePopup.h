@@ -39,6 +39,7 @@ private:
 
     MessageRows m_rows;
     int m_selectedRow = -1;
+    const void *m_selected = nullptr; ///< The selected message's identity.
     QString m_clock;
 };
 

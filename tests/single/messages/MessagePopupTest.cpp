@@ -67,6 +67,20 @@ TEST_F(Messages, DeletingSelectsTheNextThenTheLastThenNone)
     EXPECT_FALSE(isShown("msgControls"));
 }
 
+TEST_F(Messages, TheSelectionStaysWithItsMessageWhenTheOldestGoes)
+{
+    for (const char *description : {"one", "two", "three"})
+        receive(description);
+    tap("info_msg");
+    tap("messages/row:1");
+
+    app.Messages.removeItemAt(0);
+    EXPECT_EQ(text("msgDetail"), "two");
+    tap("MessagePopup/btn_delete");
+    EXPECT_EQ(text("msgDetail"), "three");
+    EXPECT_EQ(app.Messages.size(), 1);
+}
+
 TEST_F(Messages, AnOpenPopupFollowsTheTimeAndNewMessages)
 {
     tap("info_msg");
