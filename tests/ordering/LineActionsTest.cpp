@@ -4,6 +4,7 @@
 #include "ordering/order/LineActions.h"
 #include "ordering/order/LineEdit.h"
 #include "ordering/order/Totals.h"
+#include "ordering/order/TypedAmounts.h"
 #include "services/language/Lang.h"
 
 namespace qor::test {
@@ -42,6 +43,24 @@ TEST_F(LineActions, AMergedTapGrowsTheLinesOwnEntry)
 
     EXPECT_EQ(lines(), "1 Lager, 2 Lager [Cold]");
     EXPECT_EQ(pending(), "1 Lager; 2 Lager [Cold]");
+}
+
+TEST_F(LineActions, APieceMoreThanALineCanCountIsRefusedOrGoesToALineOfItsOwn)
+{
+    logIn();
+    UserFlags::set(UserFlag::articlesMerge, true);
+    const Record lager = findArticle(app, Lager).asRecord();
+    const Line line = addOrMergeLine(app, lager);
+    LineEdit(app, line, Editor::Screen).apply({.qty = largestCountableQuantity()});
+
+    increaseLine(app, line);
+    ASSERT_EQ(dialogTitle(), Lang::alerts("quantity_uncountable.title"));
+    EXPECT_EQ(dialog()->message(), quantityRefusal(1e13));
+    answerDialog();
+    addOrMergeLine(app, lager);
+
+    EXPECT_EQ(lines(), "1 Lager, 9007199254740 Lager");
+    EXPECT_EQ(pending(), "9007199254741 Lager");
 }
 
 TEST_F(LineActions, AStepBelowZeroCancelsOnlyWhatWasThere)

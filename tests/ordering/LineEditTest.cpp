@@ -5,6 +5,7 @@
 #include "ordering/flows/Save.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/order/LineEdit.h"
+#include "ordering/order/TypedAmounts.h"
 
 namespace qor::test {
 namespace {
@@ -136,6 +137,60 @@ TEST_F(LineEditing, AFieldThatTheWaiterLeavesShowsTheValueThatApplyTakes)
         EXPECT_EQ(fields.discount.text, QString(shown));
         EXPECT_EQ(fields.changes().discount, applied);
     }
+}
+
+TEST_F(LineEditing, ANumberThatCannotBeCountedIsRefusedAndTheFieldKeepsItsLast)
+{
+    logIn();
+    const Article line{.qty = 2, .priced = 3.5};
+    using Field = NumberField LineFields::*;
+    const struct {
+        Editor editor;
+        Field field;
+        QString typed;
+        bool taken;
+    } cases[] = {
+        {Editor::Popup, &LineFields::qty, "9007199254740,94", true}, // read as ,9
+        {Editor::Popup, &LineFields::qty, "9007199254740,96", false}, // read as 9007199254741
+        {Editor::Popup, &LineFields::qty, "-10000000000000", false},
+        {Editor::Popup, &LineFields::qty, "1" + QString(400, u'0'), false}, // read as infinity
+        {Editor::Popup, &LineFields::qty, "12345678901234567,8 pieces", true}, // no number, passed over
+        {Editor::Screen, &LineFields::qty, "9007199254740,9909", true},
+        {Editor::Screen, &LineFields::qty, "9007199254740,9931", false},
+        {Editor::Popup, &LineFields::price, "90071992547409,91", true},
+        {Editor::Popup, &LineFields::price, "90071992547409,92", false},
+        {Editor::Popup, &LineFields::discount, "1" + QString(400, u'0'), true}, // held to the limit
+    };
+    for (const auto &[editor, field, typed, taken] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        LineFields fields(line, editor);
+        NumberField &number = fields.*field;
+        const QString before = number.text;
+        EXPECT_EQ(number.type(typed), taken);
+        EXPECT_EQ(number.text, taken ? typed : before);
+        EXPECT_EQ(number.refusal().isEmpty(), taken);
+    }
+
+    LineFields fields(line, Editor::Popup);
+    fields.qty.type("9007199254740");
+    fields.stepQuantity(1);
+    EXPECT_EQ(fields.qty.text, "9007199254740");
+    EXPECT_EQ(fields.qty.refusal(), quantityRefusal(9007199254741));
+    fields.stepQuantity(-1);
+    EXPECT_EQ(fields.qty.text, "9007199254739,0");
+    EXPECT_EQ(fields.qty.refusal(), "");
+}
+
+TEST_F(LineEditing, AnEditorHandedWhatCannotBeCountedLeavesLineAndKitchenAsTheyWere)
+{
+    logIn();
+    const Line line = add(Lager);
+    for (const double uncountable : {1e14, -1e14, std::numeric_limits<double>::infinity(), numbers::NaN})
+        LineEdit(app, line, Editor::Popup).apply({.qty = uncountable, .unitPrice = uncountable});
+
+    EXPECT_EQ(line->qty, 1);
+    EXPECT_EQ(line->priced, 3.5);
+    EXPECT_EQ(pending(), "1 Lager");
 }
 
 TEST_F(LineEditing, CancelTakesAddonsBackAndKeepsOrDropsComments)

@@ -113,6 +113,19 @@ TEST_F(Splitting, RowsWithPaidAddonsAreNotJoined)
     EXPECT_EQ(totalOf(bill.lines(Side::Right)), 6.5);
 }
 
+TEST_F(Splitting, ARowThatCouldNotCountWhatArrivesLeavesItToARowOfItsOwn)
+{
+    // Two rows that each can be counted would merge into one that cannot, and no longer move.
+    setMerging(true);
+    SplitBill bill({row(7, 5e12), row(7, 5e12)});
+    bill.TransferQuantity(*bill.lines(Side::Left)[1], 5e12, Side::Left);
+    bill.TransferQuantity(*bill.lines(Side::Left)[0], 5e12, Side::Left);
+    EXPECT_EQ(quantities(bill), "| 5000000000000 5000000000000");
+
+    bill.TransferQuantity(*bill.lines(Side::Right)[0], 1e13, Side::Right);
+    EXPECT_EQ(quantities(bill), "5000000000000 5000000000000 |");
+}
+
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
 {
     const Lines order{row(1, 3, 1.99), row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9),

@@ -14,6 +14,13 @@ Item {
     property alias captionName: captionLabel.objectName
     // Shown below it, and turns its border red.
     property string error
+    // False where the screen shows the error elsewhere; the border still turns red.
+    property bool errorBelow: true
+    // A text too long for the field at textSize is drawn smaller, down to the smallest size, so that it
+    // shows whole.
+    property bool shrinks: false
+    // Where the box starts below the caption, to line up what stands beside it.
+    readonly property real boxTop: box.y
     property string icon
     // Beside the value, inside the field: "%", "EUR". An empty field shows none, which would read as its content.
     property string unit
@@ -41,7 +48,7 @@ Item {
     function dropFocus() { input.focus = false; }
 
     implicitWidth: 320
-    implicitHeight: box.y + Theme.touchSize + (error ? errorLabel.height : 0)
+    implicitHeight: box.y + Theme.touchSize + (errorLabel.visible ? errorLabel.height : 0)
     onActiveFocusChanged: if (activeFocus) Stage.later(takeKeyboard)
 
     function takeKeyboard() {
@@ -66,7 +73,7 @@ Item {
 
         y: control.caption ? captionLabel.height : 0
         width: parent.width
-        height: parent.height - y - (control.error ? errorLabel.height : 0)
+        height: parent.height - y - (errorLabel.visible ? errorLabel.height : 0)
         border.color: control.error ? Theme.danger : input.activeFocus ? Theme.accent : Theme.line
         border.width: Theme.border
         color: control.enabled && !input.readOnly ? Theme.ground : Theme.panel
@@ -118,7 +125,8 @@ Item {
             color: enabled ? Theme.text : Theme.textDisabled
             echoMode: control.masked ? TextInput.Password : TextInput.Normal
             font.family: Theme.font
-            font.pixelSize: control.textSize
+            // A digit is a little over half as wide as the type is high.
+            font.pixelSize: control.shrinks ? Math.max(Theme.textSmall, Math.min(control.textSize, width / (0.6 * Math.max(1, text.length)))) : control.textSize
             inputMethodHints: control.keyboard
             passwordMaskDelay: 0
             selectedTextColor: Theme.accentText
@@ -147,6 +155,7 @@ Item {
     Label {
         id: errorLabel
 
+        objectName: "error"
         anchors.top: box.bottom
         width: parent.width
         leftPadding: Theme.gapTiny
@@ -154,7 +163,7 @@ Item {
         color: Theme.danger
         font.pixelSize: Theme.textSmall
         text: control.error
-        visible: text !== ""
+        visible: text !== "" && control.errorBelow
         wrapMode: Text.Wrap
     }
 }

@@ -14,6 +14,9 @@ using Change = std::function<void(Article &)>;
 using Test = std::function<bool(const Article &)>;
 
 constexpr int QuantityDecimals = 3;
+constexpr double ThousandthsInOne = 1000;
+// Beyond this, a quantity has no thousandths left to count in: 1e300 plus one is still 1e300.
+constexpr double WholeThousandths = 0x1p53;
 
 double rounded(double qty)
 {
@@ -99,11 +102,19 @@ void changeComment(Entries &entries, Article &line, const Change &change, const 
 
 } // namespace
 
+bool isCountableQuantity(double qty)
+{
+    return std::isfinite(qty) && std::abs(qty) * ThousandthsInOne < WholeThousandths;
+}
+
+double largestCountableQuantity()
+{
+    return std::floor(std::nextafter(WholeThousandths, 0) / ThousandthsInOne);
+}
+
 bool hasCountableQuantity(const Article &line)
 {
-    // Beyond this, a quantity has no thousandths left to count in: 1e300 plus one is still 1e300.
-    constexpr double WholeThousandths = 0x1p53;
-    return std::isfinite(line.qty) && std::abs(line.qty) * std::pow(10, QuantityDecimals) < WholeThousandths;
+    return isCountableQuantity(line.qty);
 }
 
 double countedQuantity(const Article &line)

@@ -36,8 +36,14 @@ public:
     static Record noModifier();
 };
 
-/// Whether the line's qty can be counted with, to the thousandth at which the list counts: one that the
-/// register wrote unreadably, or so large that it has no thousandths, cannot.
+/// Whether a quantity can be counted with, to the thousandth at which the list counts: one that is not
+/// finite, or so large that it has no thousandths, cannot. The terminal never sets such a quantity itself.
+bool isCountableQuantity(double qty);
+
+/// The largest whole quantity that can be counted with, to tell the waiter where counting ends.
+double largestCountableQuantity();
+
+/// Whether the line's qty can be counted with. One that cannot was written so by the register.
 bool hasCountableQuantity(const Article &line);
 
 /// The quantity by which the list counts a line: its qty. One that cannot be counted with, as the register

@@ -5,6 +5,7 @@
 #include "ordering/order/Amounts.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
+#include "ordering/order/TypedAmounts.h"
 
 #include <cmath>
 
@@ -33,11 +34,12 @@ std::optional<double> applied(std::optional<double> typed)
 
 } // namespace
 
-NumberField::NumberField(double value, int decimals, int fewestShown)
+NumberField::NumberField(double value, int decimals, int fewestShown, Refusal refusal)
     : text(shownAmount(value, TypedNumber::shown(value, fewestShown)))
     , m_shown(text)
     , m_decimals(decimals)
     , m_fewestShown(fewestShown)
+    , m_refuses(refusal)
 {
 }
 
@@ -64,9 +66,34 @@ void NumberField::show(std::optional<double> value)
     text = value ? TypedNumber::shown(*value, m_decimals, m_fewestShown) : m_shown;
 }
 
+bool NumberField::type(const QString &typed)
+{
+    if (!takes(TypedNumber::read(typed, m_decimals)))
+        return false;
+    text = typed;
+    return true;
+}
+
+bool NumberField::put(double value, int decimals)
+{
+    if (!takes(value))
+        return false;
+    text = TypedNumber::shown(value, decimals);
+    return true;
+}
+
+bool NumberField::takes(std::optional<double> typed)
+{
+    // A text that is no number is taken, and read as 0, which Apply passes over.
+    const std::optional<QString> refused = typed && m_refuses ? m_refuses(*typed) : std::nullopt;
+    m_refusal = refused.value_or(QString());
+    return !refused;
+}
+
 LineFields::LineFields(const Article &line, Editor editor)
-    : qty(line.qty, editor == Editor::Popup ? QuantityDecimals : FineQuantityDecimals, QuantityDecimals)
-    , price(line.priced, PriceDecimals, PriceDecimals)
+    : qty(line.qty, editor == Editor::Popup ? QuantityDecimals : FineQuantityDecimals, QuantityDecimals,
+          quantityRefusal)
+    , price(line.priced, PriceDecimals, PriceDecimals, priceRefusal)
     , discount(discountField(line, editor))
     , m_editor(editor)
 {
@@ -79,7 +106,7 @@ void LineFields::stepQuantity(double step)
     const double result =
         roundedQuantity(Localization::DatabaseDecimal(qty.value(), QuantityDecimals) + step);
     if (step > 0 || result >= lowest)
-        qty.text = TypedNumber::shown(result, QuantityDecimals);
+        qty.put(result, QuantityDecimals);
 }
 
 LineChanges LineFields::changes() const

@@ -9,6 +9,7 @@
 #include "ordering/order/Journal.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
+#include "ordering/order/TypedAmounts.h"
 #include "shell/QORRodod.h"
 
 #include <algorithm>
@@ -50,10 +51,12 @@ bool mayStep(const Article &line)
     return hasCountableQuantity(line);
 }
 
+/// A line that could not count the new pieces with its own leaves them to a line of their own.
 Line findEqualLine(const Lines &lines, const Article &fresh)
 {
     const auto found = std::find_if(lines.begin(), lines.end(), [&](const Line &line) {
-        return mayStep(*line) && line->article_id == fresh.article_id && line->htmlText == fresh.htmlText
+        return mayStep(*line) && isCountableQuantity(line->qty + fresh.qty)
+               && line->article_id == fresh.article_id && line->htmlText == fresh.htmlText
                && line->walk_id == fresh.walk_id && line->comment == fresh.comment;
     });
     return found == lines.end() ? nullptr : *found;
@@ -98,7 +101,7 @@ Line addOrMergeLine(QORRodod &app, const Record &article)
 
 void increaseLine(QORRodod &app, const Line &line)
 {
-    if (!isInOrder(app, line) || !mayStep(*line))
+    if (!isInOrder(app, line) || !mayStep(*line) || !checkStepsTo(app, line->qty + 1))
         return;
     app.Vibrate(AppVars::SIGNAL_UP);
     stepLine(app, line, 1);

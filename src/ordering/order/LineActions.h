@@ -21,7 +21,8 @@ Line addLine(QORRodod &app, const Record &article);
 /// As addLine, but where the waiter has merging on and an equal line exists, that line grows instead.
 Line addOrMergeLine(QORRodod &app, const Record &article);
 
-/// One piece more or fewer, with its vibration; a line that reaches 0 leaves the order.
+/// One piece more or fewer, with its vibration; a line that reaches 0 leaves the order. One more that the
+/// line could not count with is refused, with a box that says so.
 /// False when the waiter may not lower the line and has been told so.
 void increaseLine(QORRodod &app, const Line &line);
 bool decreaseLine(QORRodod &app, const Line &line);

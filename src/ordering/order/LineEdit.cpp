@@ -8,6 +8,7 @@
 #include "ordering/order/Journal.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
+#include "ordering/order/TypedAmounts.h"
 #include "shell/QORRodod.h"
 
 #include <QScopedValueRollback>
@@ -20,9 +21,15 @@ Values Article::*addonsOf(AddonKind kind)
     return kind == AddonKind::Free ? &Article::free_addons : &Article::paid_addons;
 }
 
-bool isUsable(const std::optional<double> &field)
+/// The fields refuse what cannot be counted; a caller that hands it over all the same is passed over too.
+bool isUsable(const std::optional<double> &field, Refusal refusal)
 {
-    return field && *field > 0;
+    return field && *field > 0 && !refusal(*field);
+}
+
+std::optional<double> usableQty(const LineChanges &changes)
+{
+    return isUsable(changes.qty, quantityRefusal) ? changes.qty : std::nullopt;
 }
 
 } // namespace
@@ -104,8 +111,8 @@ void LineEdit::removeAddon(AddonKind kind, const Value &addon)
 double LineEdit::totalWith(const LineChanges &changes) const
 {
     Article changed = *m_line;
-    if (isUsable(changes.qty))
-        changed.qty = *changes.qty;
+    if (const auto qty = usableQty(changes))
+        changed.qty = *qty;
     setAmounts(changed, changes);
     const double addons = m_editor == Editor::Popup ? addonsValue(changed.paid_addons) : 0;
     return PriceIng::FixDcm(lineValue(changed) + addons);
@@ -120,7 +127,7 @@ void LineEdit::apply(const LineChanges &changes)
             setCourse(*changes.course);
         // Left alone, a quantity that cannot be counted with is not entered as if it had been typed.
         const double kept = hasCountableQuantity(*m_line) ? m_line->qty : numbers::NaN;
-        if (const double qty = changes.qty.value_or(kept); qty > 0)
+        if (const double qty = usableQty(changes).value_or(kept); qty > 0)
             setQuantity(qty);
         setAmounts(*m_line, changes);
         rebuildMarkup();
@@ -231,7 +238,7 @@ void LineEdit::setAmounts(Article &line, const LineChanges &changes) const
 {
     if (changes.discount && mayChangeDiscount())
         line.discount = heldDiscount(*changes.discount);
-    if (!isUsable(changes.unitPrice) || !mayChangePrice())
+    if (!isUsable(changes.unitPrice, priceRefusal) || !mayChangePrice())
         return;
     line.priced = line.price_bruto = *changes.unitPrice;
     // A price that the register wrote unreadably is corrected too, so that the line can be sent.

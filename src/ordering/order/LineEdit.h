@@ -27,8 +27,8 @@ enum class Editor {
 /// What the waiter changed in an editor's fields. A field that they left alone stays empty here,
 /// so that the line keeps its exact value.
 struct LineChanges {
-    std::optional<double> qty; ///< Ignored unless above 0.
-    std::optional<double> unitPrice; ///< Ignored unless above 0.
+    std::optional<double> qty; ///< Ignored unless above 0 and countable with.
+    std::optional<double> unitPrice; ///< Ignored unless above 0 and countable to the cent.
     std::optional<double> discount; ///< Held to the waiter's limit.
     std::optional<Value> modifier; ///< An add-on link record, or nothing to take the modifier off.
     std::optional<Value> course; ///< A walk record, or nothing for no course (which the popup cannot set).

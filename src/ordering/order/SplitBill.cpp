@@ -142,8 +142,10 @@ double SplitBill::move(Side from, qsizetype index, double wanted)
 void SplitBill::receive(Side side, const Line &row, Lines pieces)
 {
     Lines &target = rows(side);
-    const auto equal = std::find_if(target.rbegin(), target.rend(),
-                                    [&](const Line &line) { return m_merges && costsTheSame(*line, *row); });
+    // A row that could not count the quantity with its own leaves it to a row of its own.
+    const auto equal = std::find_if(target.rbegin(), target.rend(), [&](const Line &line) {
+        return m_merges && costsTheSame(*line, *row) && isCountableQuantity(line->qty + row->qty);
+    });
     if (equal == target.rend()) {
         target.push_back(row);
         if (pieces.size() != 1 || !ofTheSameRow(*pieces[0], *row))

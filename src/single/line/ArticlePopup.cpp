@@ -41,7 +41,8 @@ QString ArticlePopup::total() const
 
 void ArticlePopup::type(NumberField &field, const QString &text)
 {
-    field.text = text;
+    // Also where the field refused the text: so it shows again what it holds.
+    field.type(text);
     emit changed();
 }
 

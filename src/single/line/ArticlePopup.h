@@ -17,6 +17,8 @@ class ArticlePopup : public qor::Popup {
     Q_PROPERTY(QString qty READ qty WRITE setQty NOTIFY changed)
     Q_PROPERTY(QString price READ price WRITE setPrice NOTIFY changed)
     Q_PROPERTY(QString discount READ discount WRITE setDiscount NOTIFY changed)
+    Q_PROPERTY(QString qtyRefusal READ qtyRefusal NOTIFY changed)
+    Q_PROPERTY(QString priceRefusal READ priceRefusal NOTIFY changed)
     Q_PROPERTY(QString total READ total NOTIFY changed)
     Q_PROPERTY(bool mayChangePrice READ mayChangePrice CONSTANT)
     Q_PROPERTY(bool mayChangeDiscount READ mayChangeDiscount CONSTANT)
@@ -33,6 +35,9 @@ public:
     QString qty() const { return m_fields.qty.text; }
     QString price() const { return m_fields.price.text; }
     QString discount() const { return m_fields.discount.text; }
+    /// Why the field kept its number: what was typed or stepped to cannot be counted.
+    QString qtyRefusal() const { return m_fields.qty.refusal(); }
+    QString priceRefusal() const { return m_fields.price.refusal(); }
     QString total() const;
     bool mayChangePrice() const { return m_edit.mayChangePrice(); }
     bool mayChangeDiscount() const { return m_edit.mayChangeDiscount(); }

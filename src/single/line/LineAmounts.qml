@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qor.Components
@@ -9,8 +10,10 @@ ScrollColumn {
 
     required property ArticlePopup popup
 
+    // Level with the quantity's box, also while a message stands below it.
     component StepButton: ToolButton {
-        Layout.alignment: Qt.AlignBottom
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: quantity.boxTop
         Layout.preferredHeight: 128
         Layout.preferredWidth: 168
     }
@@ -32,11 +35,15 @@ ScrollColumn {
         }
 
         NumberInput {
+            id: quantity
+
             objectName: "inp_qty"
+            Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight + 128 - Theme.touchSize
             caption: Lang.labels["line_quantity"]
             captionName: "txt_qty"
+            error: amounts.popup.qtyRefusal
             text: amounts.popup.qty
             textSize: Theme.textTotal
             onEdited: text => amounts.popup.qty = text
@@ -56,9 +63,11 @@ ScrollColumn {
 
         NumberInput {
             objectName: "inp_price"
+            Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             caption: Lang.labels["line_price"]
             captionName: "txt_price"
+            error: amounts.popup.priceRefusal
             enabled: amounts.popup.mayChangePrice
             icon: enabled ? "" : "lock"
             text: amounts.popup.price
@@ -68,6 +77,7 @@ ScrollColumn {
 
         NumberInput {
             objectName: "inp_discount"
+            Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             caption: Lang.labels["line_discount"]
             captionName: "txt_discount"

@@ -34,6 +34,8 @@ ColumnLayout {
 
             objectName: "qty"
             Layout.fillWidth: true
+            error: amounts.view.qtyRefusal
+            errorBelow: false
             prompt: Lang.labels["line_quantity"]
             text: amounts.view.qty
             onEdited: text => amounts.view.qty = text
@@ -42,6 +44,18 @@ ColumnLayout {
 
         StepButton { objectName: "qty_plus_dec"; step: 0.1 }
         StepButton { objectName: "qty_plus"; step: 1 }
+    }
+
+    // The whole width, as the quantity field is narrow.
+    Label {
+        objectName: "qty_refusal"
+        Layout.fillWidth: true
+        leftPadding: Theme.gapTiny
+        color: Theme.danger
+        font.pixelSize: Theme.textSmall
+        text: amounts.view.qtyRefusal
+        visible: text !== ""
+        wrapMode: Text.Wrap
     }
 
     // The discount field stands right below the quantity field.

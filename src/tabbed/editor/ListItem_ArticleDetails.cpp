@@ -95,7 +95,8 @@ std::vector<ListItem_ArticleDetails::Choice> ListItem_ArticleDetails::courseChoi
 
 void ListItem_ArticleDetails::setQty(const QString &text)
 {
-    m_draft->fields.qty.text = text;
+    // Also where the field refused the text: so it shows again what it holds.
+    m_draft->fields.qty.type(text);
     emit changed();
 }
 

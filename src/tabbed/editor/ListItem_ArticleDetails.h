@@ -18,6 +18,7 @@ class ListItem_ArticleDetails : public qor::View {
     QML_UNCREATABLE("The navigator makes it.")
     Q_PROPERTY(QString article READ article CONSTANT)
     Q_PROPERTY(QString qty READ qty WRITE setQty NOTIFY changed)
+    Q_PROPERTY(QString qtyRefusal READ qtyRefusal NOTIFY changed)
     Q_PROPERTY(QString discount READ discount WRITE setDiscount NOTIFY changed)
     Q_PROPERTY(QString discountPrompt READ discountPrompt NOTIFY changed)
     Q_PROPERTY(bool mayChangeDiscount READ mayChangeDiscount CONSTANT)
@@ -32,6 +33,8 @@ public:
 
     QString article() const { return shown::text(m_draft->edit.line().article_name); }
     QString qty() const { return m_draft->fields.qty.text; }
+    /// Why the field kept its number: what was typed or stepped to cannot be counted.
+    QString qtyRefusal() const { return m_draft->fields.qty.refusal(); }
     QString discount() const { return m_draft->fields.discount.text; }
     QString discountPrompt() const;
     bool mayChangeDiscount() const { return m_draft->edit.mayChangeDiscount(); }

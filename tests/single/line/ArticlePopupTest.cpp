@@ -125,6 +125,50 @@ TEST_F(LinePopup, AnAddonPriceThatCannotBeReadIsMarked)
     EXPECT_EQ(text("txt_total"), "?");
 }
 
+TEST_F(LinePopup, AQuantityOrPriceThatCannotBeCountedIsRefusedAsTypedAndTheKitchenGetsWhatIsOrdered)
+{
+    editNewLine(Lager);
+    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "9007199254740");
+    const QString tooDear = Lang::alerts("price_uncountable.text").replace("##MAX##", "90071992547409");
+    const auto expectRefused = [&](const QString &field, const QString &kept, const QString &refusal) {
+        EXPECT_EQ(text(field), kept) << field.toStdString();
+        EXPECT_EQ(isShown(field + "/error") ? text(field + "/error") : "", refusal) << field.toStdString();
+    };
+
+    fill("inp_qty", "10000000000000");
+    expectRefused("inp_qty", "1000000000000", tooMany);
+    screenshot("line-quantity-refused");
+    fill("inp_qty", "5");
+    expectRefused("inp_qty", "5", "");
+    fill("inp_price", "100000000000000");
+    expectRefused("inp_price", "10000000000000", tooDear);
+    screenshot("line-price-refused");
+    fill("inp_price", "3,500000000000001");
+    expectRefused("inp_price", "3,500000000000001", "");
+    tap("btn_apply");
+
+    longPress(tile(Croissant));
+    fill("inp_qty", "9500000000000");
+    expectRefused("inp_qty", "950000000000", tooMany);
+    tap("btn_plus");
+    expectRefused("inp_qty", "950000000001,0", "");
+    tap("btn_apply");
+
+    longPress(tile(Cheesecake));
+    fill("inp_qty", "9007199254740");
+    tap("btn_plus");
+    expectRefused("inp_qty", "9007199254740", tooMany);
+    tap("btn_apply");
+    tap("btn_delete");
+
+    EXPECT_EQ(linesOf(app), "950000000001 Croissant, 5 Lager");
+    EXPECT_EQ(pendingOf(app), "950000000001 Croissant; 5 Lager");
+    ticket();
+    for (const Value &line : standIn.last("SavePosition")["articles"].items())
+        EXPECT_EQ(standIn.kitchenQuantity(line["article_id"].toId()), line["qty"].toNumber());
+    EXPECT_EQ(standIn.kitchenQuantity(Cheesecake), 0);
+}
+
 TEST_F(LinePopup, ALineThatTheKitchenHasIsCancelledAndOrderedAnew)
 {
     editStoredLine();

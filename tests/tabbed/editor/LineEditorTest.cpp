@@ -279,5 +279,58 @@ TEST_F(LineEditor, OfTwoRowsLeftByASplitApplyChangesTheOneThatWasOpened)
     EXPECT_EQ(pendingOf(app), "1 Lager");
 }
 
+TEST_F(LineEditor, AQuantityThatCannotBeCountedIsRefusedAsTypedOrSteppedAndTheKitchenGetsWhatIsPaid)
+{
+    editNewLine(Lager);
+    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "9007199254740");
+    const auto expectRefused = [&](const QString &kept, const QString &refusal) {
+        EXPECT_EQ(text("qty"), kept);
+        EXPECT_EQ(isShown("qty_refusal") ? text("qty_refusal") : "", refusal) << kept.toStdString();
+    };
+    fill("qty", "10000000000000");
+    expectRefused("1000000000000", tooMany);
+    screenshot("editor-quantity-refused");
+    fill("qty", "5");
+    expectRefused("5", "");
+    tap("add");
+
+    add(Croissant);
+    edit(0);
+    fill("qty", "9500000000000");
+    expectRefused("950000000000", tooMany);
+    tap("qty_plus");
+    expectRefused("950000000001,0", "");
+    tap("add");
+
+    add(Cheesecake);
+    edit(0);
+    fill("qty", "9007199254740");
+    tap("qty_plus");
+    expectRefused("9007199254740", tooMany);
+    tap("add");
+    choosePrinter();
+    tap("btn_order");
+    tapPlus("artList/line:0");
+    EXPECT_EQ(dialogMessage(), tooMany) << "a step by a tap is refused in a box";
+    tapDialog();
+
+    for (const char *control : {"menu", "ViewMenu/split", "artList/line:1", "split_qgt"})
+        tap(control);
+    type("950000000001");
+    tapDialog();
+    tap("pay_right");
+    tap("ViewMenu/PAY2:1");
+    awaitView("GroupsView");
+    EXPECT_EQ(standIn.kitchenQuantity(Croissant), 950000000001);
+    tap("btn_order");
+    tap("checkout");
+    tap("ViewMenu/PAY:1");
+    awaitView("GroupsView");
+
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 5);
+    EXPECT_EQ(standIn.kitchenQuantity(Cheesecake), 9007199254740);
+    EXPECT_EQ(standIn.invoices().size(), 2U);
+}
+
 } // namespace
 } // namespace qor::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace qor {
+class QORRodod;
+}
+
+/// The quantities and prices that the waiter may type or step to. The terminal counts the kitchen's entries
+/// and writes amounts to the cent; a number beyond that is refused where it is typed, and never reaches a
+/// line, where it would pass for one that the register wrote unreadably.
+namespace qor::ordering {
+
+/// What the waiter is told of a number that is not taken; nothing for one that is.
+using Refusal = std::optional<QString> (*)(double);
+
+/// What the waiter is told of a quantity that cannot be counted with; nothing for one that can.
+std::optional<QString> quantityRefusal(double qty);
+
+/// What the waiter is told of a unit price that cannot be counted to the cent; nothing for one that can.
+std::optional<QString> priceRefusal(double price);
+
+/// A step of a line by a tap, where no field could show the refusal: false, with a box that says so,
+/// when the line would end at a quantity that cannot be counted with.
+bool checkStepsTo(const QORRodod &app, double qty);
+
+} // namespace qor::ordering
