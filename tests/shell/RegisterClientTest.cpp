@@ -123,6 +123,7 @@ TEST_F(RegisterClient, OnlyConnectingIsTimed)
     client->SendToServer("Users");
     clock.advance(4399ms);
     EXPECT_TRUE(heard.isEmpty());
+    clock.setWallClock(clock.now().addSecs(-60)); // The log tells how long it took all the same.
     clock.advance(1ms);
     EXPECT_EQ(heard, QStringList{R"(ERROR {text: "Connect timed out"})"});
     EXPECT_TRUE(log().contains("ERROR: function socketError: Connect timed out ms:\n4400\n"));

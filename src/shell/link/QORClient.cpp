@@ -87,7 +87,8 @@ void QORClient::Connect()
     m_connection = std::make_unique<Connection>();
     m_connection->reply.setBudget(m_budget);
     m_progress = Progress::Unwritten;
-    timeConnect = nowInMilliseconds();
+    timeConnect =
+        Clock::current().steady().count(); // How long it took is told whatever the device's time does.
 
     const QString host = AppVars::ClientData["serverIP"].toString().trimmed();
     if (host.isEmpty())
@@ -180,7 +181,7 @@ void QORClient::socketError(const QString &description)
 
 void QORClient::recordFailure(const QString &description) const
 {
-    const QString elapsed = QString::number(nowInMilliseconds() - timeConnect);
+    const QString elapsed = QString::number(Clock::current().steady().count() - timeConnect);
     AppMobileMaster::LogToFile("ERROR: function socketError: " + AppMobileMaster::Quote(description)
                                + " ms:\n" + elapsed + "\n" + AppMobileMaster::Quote(dump(lastRequest)));
     AppFunctions::FilePutContents("error_request.dat", lastRequest, "write", false);

@@ -70,7 +70,7 @@ private:
     void recordFailure(const QString &description) const;
     void raise(const QString &type, const Value &data = nullptr);
 
-    static inline qint64 timeConnect = 0;
+    static inline qint64 timeConnect = 0; ///< When the last connection began, on the steady clock.
 
     bool &m_synchronizing;
     Progress m_progress = Progress::Unwritten;
