@@ -209,7 +209,7 @@ TEST_F(Synchronization, AnEmptyListEmptiesItsListAndOnlyRecordsAreRows)
 
 // Taken for an empty list, a Users reply without its list would refuse every PIN, and one of PaymentMethods
 // would leave nothing to pay with; neither would be asked for again.
-TEST_F(Synchronization, AReplyWithoutItsListEndsALaterChainAndLeavesEveryListAsItWas)
+TEST_F(Synchronization, AReplyWithoutItsListEndsALaterChainThereAndKeepsTheListItHad)
 {
     const std::pair<const char *, Value> noLists[] = {
         {"no payload", Record{}},
