@@ -27,8 +27,9 @@ class SynchronizationChain;
 /// How a request that is due a reply ends without one that can be acted on.
 enum class RequestFailure {
     Unreachable, ///< Nothing of it reached the register.
-    /// It reached the register, which hung up, gave its error answer or answered with what cannot be used: a
-    /// request that stores something may or may not have been carried out.
+    /// It reached the register, which hung up, broke the connection, gave its error answer or answered with
+    /// what cannot be used or does not say how it went: a request that stores something may or may not have
+    /// been carried out.
     Unusable,
 };
 

@@ -130,10 +130,8 @@ TEST_F(Invoicing, AFailureIsShownAndReachesTheScreensAsAnErrorCode)
     const std::pair<Value, QString> cases[] = {
         {failure(1), Lang::alerts("invoice_already_printed.text") + " 'T'"},
         {failure(2), failed + " 'T'"},
-        {failure("no paper"), failed + " 'T'"},
-        {Value(), failed + " ''"},
-        {"done", failed + " ''"},
-        {List{}, failed + " ''"},
+        {failure("3"), failed + " 'T'"},
+        {failure(4294967296.0), failed + " 'T'"}, // no 0, though cut to 32 bits it would be
     };
     choose(SUNMI);
     for (const auto &[payload, message] : cases) {

@@ -191,13 +191,20 @@ TEST_F(Requests, AClientThatIsUsedAgainKeepsItsCountOfFailures)
 
 TEST_F(Requests, WhatStoresSomethingIsNeverWrittenTwice)
 {
+    // Broken once it was written, it may have been carried out: in doubt, as when the register hangs up.
+    std::vector<RequestFailure> failures;
+    const Subscription failing =
+        app.requestFailed.connect([&](RequestFailure why) { failures.push_back(why); });
     standIn.misbehave({.fault = Fault::NeverAnswer, .times = standin::Always});
     for (const char *type :
          {"SavePosition", "InvoicePosition", "CancelPosition", "ClientInsert", "SaveClient"}) {
         send(type);
         breakAfterWriting(type, 1);
-        EXPECT_EQ(std::exchange(errors.count, 0), 1) << type;
+        settle();
+        EXPECT_EQ(standIn.count(type), 1) << type;
+        EXPECT_EQ(std::exchange(failures, {}), std::vector{RequestFailure::Unusable}) << type;
     }
+    EXPECT_EQ(errors.count, 0);
 }
 
 TEST_F(Requests, WhatHasBeenAnsweredIsNeverSentAgain)
@@ -317,6 +324,67 @@ TEST_F(Requests, TheOverlayTellsOfAStoringRequestThatGotNoUsableReply)
         }
         MessageOverlay::close();
     }
+    EXPECT_EQ(errors.count, 0);
+}
+
+TEST_F(Requests, AStoringReplyThatDoesNotSayHowFarTheRegisterGotIsLeftInDoubt)
+{
+    struct Case {
+        const char *type;
+        Value data;
+        const char *doubt; ///< Empty where the reply is acted on, as a success or as a refusal.
+    };
+    const auto invoicing = [](const Value &error) {
+        return Record{{"payload", Record{{"invoice_error", error}}}};
+    };
+    const Case cases[] = {
+        // The invoicing result comes as the payload, and an invoice_error that is not there means invoiced.
+        {"InvoicePosition", Record{}, "no_answer_invoice"},
+        {"InvoicePosition", Record{{"payload", nullptr}}, "no_answer_invoice"},
+        {"InvoicePosition", Record{{"error", 0}}, "no_answer_invoice"},
+        {"InvoicePosition", Record{{"error", 1}}, "no_answer_invoice"},
+        {"InvoicePosition", Record{{"payload", "done"}}, "no_answer_invoice"},
+        {"InvoicePosition", invoicing("no paper"), "no_answer_invoice"},
+        {"InvoicePosition", invoicing(0.5), "no_answer_invoice"},
+        {"InvoicePosition", Record{{"payload", Record{}}}, ""},
+        {"InvoicePosition", invoicing(nullptr), ""},
+        {"InvoicePosition", invoicing("2"), ""},
+        // The others by their error code, which is read as an id is: "" or true would pass for 0 or 1.
+        {"SavePosition", Record{}, "no_answer_save"},
+        {"SavePosition", Record{{"payload", List()}}, "no_answer_save"},
+        {"SavePosition", Record{{"error", ""}}, "no_answer_save"},
+        {"SavePosition", Record{{"error", true}}, "no_answer_save"},
+        {"SavePosition", Record{{"error", "0"}}, ""},
+        {"CancelPosition", Record{{"error", nullptr}}, "no_answer_cancel"},
+        {"CancelPosition", Record{{"error", 2}}, ""},
+        // Stored, says the code, but the terminal is not told which customer.
+        {"ClientInsert", Record{{"error", 0}}, "no_answer_customer"},
+        {"ClientInsert", Record{{"error", 1}}, ""},
+        {"SaveClient", Record{{"error", 0}}, "no_answer_customer"},
+        {"SaveClient", Record{{"payload", List()}}, ""},
+        // Nothing is stored by opening, so nothing is in doubt.
+        {"OpenPosition", Record{}, ""},
+    };
+    for (const auto &[type, data, doubt] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(type, describe(data)).toStdString());
+        const BusRecorder completions(QORProtocol::completionOf(type));
+        app.WaitForServerComplete("Waiting", "Working...");
+        answerWith(data);
+        send(type);
+        const bool inDoubt = *doubt != '\0';
+        ASSERT_TRUE(eventually([&] { return completions.count == 1 || !MessageOverlay::Busy(); }));
+        settle();
+        EXPECT_EQ(completions.count, inDoubt ? 0 : 1);
+        if (inDoubt) {
+            EXPECT_EQ(MessageOverlay::Message(), Lang::labels(doubt));
+            EXPECT_TRUE(MessageOverlay::isClosable());
+            EXPECT_EQ(dialog(), nullptr);
+        }
+        if (dialog())
+            answerDialog();
+        MessageOverlay::close();
+    }
+    EXPECT_EQ(standIn.count("InvoicePosition"), 10);
     EXPECT_EQ(errors.count, 0);
 }
 

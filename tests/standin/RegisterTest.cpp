@@ -94,6 +94,20 @@ TEST_F(RegisterTest, MisbehavesAsNamed)
         {{.fault = Fault::NoPayload, .code = 2, .carriedOut = true},
          [](const Caller &c) { return test::describe(c.reply()["data"]) == "{payload: 0}"; },
          true},
+        // A cancel's reply is read by its error, which these leave out or leave unreadable.
+        {parseMisbehaviour("vague-reply=2").value(),
+         [](const Caller &c) {
+             return c.isAnswered() && test::describe(c.reply()["data"]) == "{error: null}";
+         },
+         true},
+        {parseMisbehaviour("vague-reply=7").value(),
+         [](const Caller &c) {
+             const QByteArray vague =
+                 amf3::encode(Record{{"type", "CancelPosition"}, {"data", Record{{"error", ""}}}});
+             const Value behind = amf3::decode(c.bytes.mid(vague.size())).value_or(Value());
+             return c.bytes.startsWith(vague) && behind["data"]["error"] == 0;
+         },
+         true},
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(static_cast<int>(each.misbehaviour.fault));

@@ -4,10 +4,20 @@
 #include "ordering/customers/Customers.h"
 #include "platform/time/Clock.h"
 #include "shell/QORRodod.h"
+#include "shell/link/QORClient.h"
 #include "shell/sync/RecordIds.h"
 
 namespace qor::ordering {
 namespace {
+
+/// Why a request got no reply within the limit: a customer that has been written to the register may have
+/// been stored there, however silent it stays.
+RequestFailure silenceOf(const std::weak_ptr<QORClient> &carrier)
+{
+    const auto client = carrier.lock();
+    const bool inDoubt = client && client->isWritten() && client->storesSomething();
+    return inDoubt ? RequestFailure::Unusable : RequestFailure::Unreachable;
+}
 
 /// Ends at once, without a reply, in a reply that cannot be used, since the popups tell the waiter
 /// themselves.
@@ -25,7 +35,10 @@ Subscription askWithinLimit(QORRodod &app, const Request &request, std::function
         }
     };
     race->reply = fetch(app, request, finish);
-    race->limit = Clock::current().after(CustomerReplyLimit, [finish] { finish(std::nullopt); });
+    race->limit =
+        Clock::current().after(CustomerReplyLimit, [finish, carrier = std::weak_ptr(app.POSClient)] {
+            finish(Reply::none(silenceOf(carrier)));
+        });
     return Subscription([race] { *race = {}; });
 }
 

@@ -6,7 +6,7 @@
 
 /// The register's customer requests. Each calls back exactly once unless its subscription ends first, and
 /// at once when the register hangs up or answers with what cannot be used; a register that stays silent for
-/// CustomerReplyLimit counts as one that cannot be reached.
+/// CustomerReplyLimit counts as one that cannot be reached, unless a customer to be stored has reached it.
 namespace qor::ordering {
 
 inline constexpr std::chrono::seconds CustomerReplyLimit{15};
@@ -16,7 +16,8 @@ Subscription refreshCustomers(QORRodod &app, std::function<void(bool reached)> d
 
 struct StoredCustomer {
     bool reached = false;
-    /// The register hung up or answered with what cannot be used: it may or may not have stored it.
+    /// The register hung up, fell silent or answered with what cannot be used after the customer was
+    /// written to it: it may or may not have stored it.
     bool inDoubt = false;
     /// As the register now holds it, and by now in the terminal's list too; empty when it was not stored.
     std::optional<Record> record;

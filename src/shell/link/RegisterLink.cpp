@@ -5,6 +5,7 @@
 #include "services/bus/StaticEventDispatcher.h"
 #include "services/store/AppMobileMaster.h"
 #include "shell/QORRodod.h"
+#include "shell/link/StoringReplies.h"
 #include "shell/sync/SynchronizationChain.h"
 
 namespace qor {
@@ -102,7 +103,10 @@ void RegisterLink::_serverData(const Value &envelope)
     if (type != m_awaited)
         return answeredOtherwise(type);
     if (lacksItsList(type, data))
-        return answeredWithoutList(type);
+        return refuse("a reply of type " + type + " without its list is not acted on");
+    // Taken for a refusal, it would invite the waiter to save or charge the card a second time.
+    if (m_app.POSClient->storesSomething() && !saysHowFarItGot(type, data))
+        return refuse("the reply to " + type + " does not say whether it was carried out");
     m_awaited.clear();
     replied.raise(type, data);
     m_app.requestEnded.raise();
@@ -116,15 +120,19 @@ void RegisterLink::answeredOtherwise(const QString &type)
     fail(RequestFailure::Unusable);
 }
 
-void RegisterLink::answeredWithoutList(const QString &type)
+void RegisterLink::refuse(const QString &reason)
 {
-    AppMobileMaster::LogToFile("WARNING: function _serverData, a reply of type " + type
-                               + " without its list is not acted on");
+    AppMobileMaster::LogToFile("WARNING: function _serverData, " + reason);
     fail(RequestFailure::Unusable);
 }
 
 void RegisterLink::_offline(const Value &error)
 {
+    // Broken after it was written, a request that stores something may have been carried out, as when the
+    // register hangs up: it is not tried again, and the waiter is not told that the register was out of
+    // reach.
+    if (m_app.POSClient->isWritten() && m_app.POSClient->storesSomething())
+        return fail(RequestFailure::Unusable);
     if (++POSClientretry < TriesPerClient && m_app.POSClient->mayRetry())
         m_app.POSClient->RetrySendToServer();
     else

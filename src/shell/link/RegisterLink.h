@@ -42,7 +42,8 @@ private:
     void abandonRequest();
     void _serverData(const Value &envelope);
     void answeredOtherwise(const QString &type);
-    void answeredWithoutList(const QString &type);
+    /// Logs why the reply is not acted on, and ends the request as one that got no usable reply.
+    void refuse(const QString &reason);
     void _offline(const Value &error);
     void giveUp(const Value &error);
     void fail(RequestFailure failure);

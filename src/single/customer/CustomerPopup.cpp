@@ -21,7 +21,7 @@ const QString TryAgain = QStringLiteral("Pokušaj ponovo...");
 const QString Unreachable = QStringLiteral("POS Server je nedostupan!");
 /// The register may have inserted the customer: tapped again at once, it could hold them twice.
 const QStringList InDoubt = {
-    QStringLiteral("POS Server je prekinuo vezu ili odgovorio nečim neupotrebljivim."),
+    QStringLiteral("POS Server nije odgovorio, prekinuo je vezu ili odgovorio nečim neupotrebljivim."),
     QStringLiteral(
         "PIB je možda unesen, a možda i nije: proveri u POS blagajni pre nego što pokušaš ponovo.")};
 

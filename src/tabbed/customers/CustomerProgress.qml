@@ -2,14 +2,15 @@ import QtQuick
 import Qor.Components
 import Qor.Tabbed
 
-// One line that tells how the customer form's search or store stands.
+// Tells how the customer form's search or store stands. A status takes as many lines as it needs: cut short,
+// the one that the register may have stored the customer would lose what the waiter should do about it.
 Item {
     id: progress
 
     required property ClientAddNew view
     readonly property bool failed: view.status !== ""
 
-    implicitHeight: Theme.iconSize
+    implicitHeight: status.height
 
     Row {
         objectName: "loading"
@@ -50,8 +51,11 @@ Item {
         id: status
 
         objectName: "status"
-        anchors { fill: parent; leftMargin: Theme.iconSize + Theme.gap }
+        anchors { top: parent.top; left: parent.left; right: parent.right; leftMargin: Theme.iconSize + Theme.gap }
+        height: Math.max(Theme.iconSize, implicitHeight)
         color: Theme.danger
+        elide: Text.ElideNone
+        wrapMode: Text.Wrap
         text: progress.view.status
     }
 }

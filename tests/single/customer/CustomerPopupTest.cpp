@@ -208,33 +208,36 @@ TEST_F(CustomerPopupTest, ARegisterThatIsGoneOrRefusesUnlocksThePopup)
     expectFailure("Unosim nov PIB stranku lokalno...\n" + Unreachable);
 }
 
+const QString InDoubt =
+    "POS Server nije odgovorio, prekinuo je vezu ili odgovorio nečim neupotrebljivim.\n"
+    "PIB je možda unesen, a možda i nije: proveri u POS blagajni pre nego što pokušaš ponovo.";
+
 TEST_F(CustomerPopupTest, AnInsertWithoutAUsableReplyIsToldAtOnceAsOneThatMayHaveBeenStored)
 {
-    const QString inDoubt = "POS Server je prekinuo vezu ili odgovorio nečim neupotrebljivim.\n"
-                            "PIB je možda unesen, a možda i nije: proveri u POS blagajni pre nego što "
-                            "pokušaš ponovo.";
     struct Case {
         Fault fault;
         int code;
-        QString end;
+        Value data;
     };
-    // None says whether the register inserted the customer. The stray value comes last, since the register
-    // has then inserted the customer, whom the next search would find.
+    // None says whether the register inserted the customer. The search finds nobody, whom some of them
+    // have inserted.
     const Case cases[] = {
-        {Fault::OtherType, 1, inDoubt},
-        {Fault::CloseEarly, 1, inDoubt},
-        {Fault::ErrorName, 1, inDoubt},
-        {Fault::StrayValue, 0, inDoubt},
+        {Fault::OtherType, 1, {}},  {Fault::CloseEarly, 1, {}},
+        {Fault::ErrorName, 1, {}},  {Fault::Substitute, 1, Record{{"error", 0}}}, // inserted, but whom?
+        {Fault::StrayValue, 0, {}}, {Fault::VagueReply, 0, {}}, // {}
+        {Fault::VagueReply, 3, {}}, // {error: ""}
     };
-    for (const auto &[fault, code, end] : cases) {
+    for (const auto &[fault, code, data] : cases) {
         SCOPED_TRACE(int(fault));
-        standIn.misbehave({.fault = fault, .type = "ClientInsert", .code = code});
+        standIn.misbehave(
+            {.fault = Fault::Substitute, .type = "ClientsSearch", .data = Record{{"payload", List()}}});
+        standIn.misbehave({.fault = fault, .type = "ClientInsert", .code = code, .data = data});
         askVendor();
-        expectFailure(end);
+        expectFailure(InDoubt);
         EXPECT_EQ(framesAtRest(), 0);
     }
     screenshot("customer-popup-in-doubt");
-    EXPECT_EQ(standIn.count("ClientInsert"), 4);
+    EXPECT_EQ(standIn.count("ClientInsert"), 7);
 }
 
 TEST_F(CustomerPopupTest, ASilentRegisterUnlocksAfterFifteenSecondsAndItsLateReplyAttachesNobody)
@@ -252,7 +255,8 @@ TEST_F(CustomerPopupTest, ASilentRegisterUnlocksAfterFifteenSecondsAndItsLateRep
 
         standIn.release();
         awaitEvent(type + ".COMPLETE");
-        expectFailure(Unreachable);
+        // The customer to be inserted has reached the register, which may have stored it.
+        expectFailure(type == "ClientInsert" ? InDoubt : Unreachable);
     }
 }
 

@@ -276,5 +276,31 @@ TEST_F(PayingInThePopup, AStrayValueBeforeTheReplyLeavesThePaymentToTheWaiterAtO
     expectOrderIntact();
 }
 
+TEST_F(PayingInThePopup, AnInvoiceNeitherConfirmedNorRefusedIsLeftToTheWaiterAtOnce)
+{
+    startPaying();
+    app.printerSelected = app.printers.at(1).asRecord();
+    tap(method(demo::payment::Card));
+    const QString doubt = Lang::labels("no_answer_invoice");
+    // Data of {}, {payload: null}, {error: 0} and {error: 1}, and from 4 on the same before the true reply.
+    for (int code = 0; code < 8; ++code) {
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "InvoicePosition", .code = code});
+        tap("btn_invoice");
+        ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == doubt; }));
+        EXPECT_FALSE(isShown("MessageBox"));
+        clock.advance(25s);
+        EXPECT_EQ(text("MessageOverlay/message"), doubt);
+
+        tapBackdrop();
+        EXPECT_FALSE(isShown("MessageOverlay"));
+        EXPECT_TRUE(isShown("PaymentPopup"));
+        EXPECT_EQ(standIn.count("InvoicePosition"), code + 1) << "nothing goes out again on its own";
+        expectOrderIntact();
+    }
+    EXPECT_EQ(standIn.invoices().size(), 8U) << "the register did take each";
+    EXPECT_TRUE(device.intents.isEmpty()) << "the card terminal charged nothing";
+}
+
 } // namespace
 } // namespace qor::test

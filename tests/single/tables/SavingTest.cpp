@@ -179,6 +179,26 @@ TEST_F(SavingToATable, ASaveThatFailedIsToldAndCanBeRepeatedWithTheSameRequest)
     EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
 }
 
+TEST_F(SavingToATable, ASaveThatTheRegisterNeitherConfirmsNorRefusesIsLeftToTheWaiterAtOnce)
+{
+    startSaving();
+    load(place(demo::place::Salon));
+    tap(listRow(2));
+    const QString doubt = Lang::labels("no_answer_save");
+    // Data of {}, {payload: null}, {error: null} and {error: ""}, and then {} before the true reply.
+    for (int code = 0; code < 5; ++code) {
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "SavePosition", .code = code});
+        tap("btn_save");
+        ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == doubt; }));
+        EXPECT_FALSE(isShown("MessageBox"));
+        tap("MessageOverlay");
+        EXPECT_FALSE(isShown("MessageOverlay"));
+        EXPECT_EQ(standIn.count("SavePosition"), code + 1) << "nothing goes out again on its own";
+        expectOrderIntact();
+    }
+}
+
 TEST_F(SavingToATable, ADoubleTapSavesOnceAndALateSuccessSparesTheLinesAddedSince)
 {
     startSaving();

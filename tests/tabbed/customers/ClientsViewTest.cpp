@@ -214,12 +214,10 @@ TEST_F(CustomerForm, OneTypedOverAnEarlierFindIsStoredAsANewCustomer)
 TEST_F(CustomerForm, AStoreThatFailsSaysSoAndStays)
 {
     fillShortest();
-    for (const Fault fault : {Fault::Substitute, Fault::Refuse, Fault::Hold}) {
+    for (const Fault fault : {Fault::Substitute, Fault::Refuse}) {
         standIn.behave();
         standIn.misbehave({.fault = fault, .data = Record{{"payload", List()}}});
         tap("apply");
-        if (fault == Fault::Hold)
-            clock.advance(15s);
         ASSERT_TRUE(appears("loaded"));
         EXPECT_EQ(text("status"), "The customer could not be saved.");
         EXPECT_TRUE(isEnabled("apply"));
@@ -231,16 +229,32 @@ TEST_F(CustomerForm, AStoreThatFailsSaysSoAndStays)
 TEST_F(CustomerForm, AStoreWithoutAUsableReplyMayHaveStoredTheCustomerAndSaysSoAtOnce)
 {
     fillShortest();
-    // Hung up on, given the error answer, answered by another type, and by a bare value before the reply of a
-    // register that stored it.
-    for (const Fault fault : {Fault::CloseEarly, Fault::ErrorName, Fault::OtherType, Fault::StrayValue}) {
+    // Hung up on, given the error answer, answered by another type, held unanswered, and, by a register that
+    // stored it, answered by a bare value before the reply and by a reply without its list.
+    const std::pair<Fault, int> cases[] = {{Fault::CloseEarly, 1}, {Fault::ErrorName, 1},
+                                           {Fault::OtherType, 1},  {Fault::Hold, 1},
+                                           {Fault::StrayValue, 1}, {Fault::VagueReply, 2}};
+    for (const auto &[fault, code] : cases) {
         SCOPED_TRACE(int(fault));
-        standIn.misbehave({.fault = fault, .type = "SaveClient"});
+        standIn.misbehave({.fault = fault, .type = "SaveClient", .code = code});
         tap("apply");
+        if (fault == Fault::Hold) {
+            ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+            clock.advance(15s);
+        }
         ASSERT_TRUE(appears("loaded"));
         EXPECT_EQ(text("status"), Lang::labels("no_answer_customer"));
         EXPECT_TRUE(isEnabled("apply"));
         EXPECT_EQ(customerId(), 0);
+    }
+    // Whole, and clear of the button that would store the customer again.
+    for (const QSize size : {QSize(720, 1280), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        resize(size.width(), size.height());
+        EXPECT_FALSE(property("status", "truncated").toBool());
+        EXPECT_GT(property("status", "lineCount").toInt(), 1);
+        EXPECT_LE(bounds("status").bottom(), bounds("apply").top());
+        screenshot(QString("customer-form-in-doubt-%1").arg(size.width()));
     }
 }
 

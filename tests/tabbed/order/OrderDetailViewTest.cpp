@@ -194,5 +194,30 @@ TEST_F(OrderScreen, APaymentAnsweredByAStrayValueIsLeftToTheWaiterAtOnce)
     EXPECT_EQ(names("artList/line:*").size(), 1);
 }
 
+TEST_F(OrderScreen, AnInvoiceNeitherConfirmedNorRefusedIsLeftToTheWaiterAtOnce)
+{
+    compose({Lager});
+    choosePrinter("PAX A920 - printer on this device");
+    const QString doubt = Lang::labels("no_answer_invoice");
+    // Data of {}, {payload: null}, {error: 0} and {error: 1}, and from 4 on the same before the true reply.
+    for (int code = 0; code < 8; ++code) {
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "InvoicePosition", .code = code});
+        tap("checkout");
+        tap("ViewMenu/PAY:" + QString::number(demo::payment::Card));
+        ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == doubt; }));
+        EXPECT_FALSE(isShown("MessageBox"));
+        clock.advance(std::chrono::seconds(25));
+        EXPECT_EQ(text("MessageOverlay/message"), doubt);
+
+        tap("MessageOverlay");
+        EXPECT_FALSE(isShown("MessageOverlay"));
+        EXPECT_EQ(standIn.count("InvoicePosition"), code + 1) << "nothing goes out again on its own";
+        EXPECT_EQ(names("artList/line:*").size(), 1);
+    }
+    EXPECT_EQ(standIn.invoices().size(), 8U) << "the register did take each";
+    EXPECT_TRUE(device.intents.isEmpty()) << "the card terminal charged nothing";
+}
+
 } // namespace
 } // namespace qor::test

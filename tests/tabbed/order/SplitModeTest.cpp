@@ -1,6 +1,7 @@
 #include "tabbed/TabbedTest.h"
 
 #include "ordering/order/CurrentOrder.h"
+#include "services/language/Lang.h"
 #include "standin/printing/PrintIntent.h"
 
 namespace qor::test {
@@ -159,6 +160,26 @@ TEST_F(SplitMode, PayingTheOnlySideWithLinesEndsTheOrder)
     EXPECT_TRUE(isShown("ordListHelp"));
     request("Tables");
     EXPECT_EQ(standIn.requestTypes(), QStringList({"InvoicePosition", "Tables"}));
+}
+
+TEST_F(SplitMode, ASideNeitherConfirmedNorRefusedIsLeftToTheWaiterAtOnce)
+{
+    move("artList/line:0");
+    const QString split = sides();
+    // Data of {payload: null} and {error: 1}, and {} before the true reply.
+    for (const int code : {1, 3, 4}) {
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "InvoicePosition", .code = code});
+        tap("pay_right");
+        tap("ViewMenu/PAY2:2");
+        ASSERT_TRUE(eventually(
+            [this] { return text("MessageOverlay/message") == Lang::labels("no_answer_invoice"); }));
+        EXPECT_FALSE(isShown("MessageBox"));
+        tap("MessageOverlay");
+        EXPECT_EQ(sides(), split);
+    }
+    EXPECT_EQ(standIn.count("InvoicePosition"), 3);
+    EXPECT_TRUE(device.intents.isEmpty());
 }
 
 } // namespace

@@ -268,5 +268,27 @@ TEST_F(RegisterOrder, AnOpeningAnsweredUnusablySaysThatTheOrderCouldNotBeLoaded)
     EXPECT_TRUE(app.OrderArticles.empty());
 }
 
+TEST_F(RegisterOrder, APaymentNeitherConfirmedNorRefusedIsLeftToTheWaiterAtOnce)
+{
+    openTabbedSet();
+    choosePrinter();
+    viewOrder("S2");
+    // Data of {error: 0}, and {payload: null} before the true reply.
+    for (const int code : {2, 5}) {
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "InvoicePosition", .code = code});
+        tap("checkout");
+        tap(code == 2 ? "ViewMenu/PAY:1" : "ViewMenu/PAY:2");
+        ASSERT_TRUE(eventually(
+            [this] { return text("MessageOverlay/message") == Lang::labels("no_answer_invoice"); }));
+        EXPECT_FALSE(isShown("MessageBox"));
+        tap("MessageOverlay");
+        EXPECT_EQ(currentView(), "RemoteOrderDetailView");
+    }
+    tap("checkout");
+    EXPECT_FALSE(isEnabled("ViewMenu/PAY:1") || isEnabled("ViewMenu/PAY:2")) << "neither is offered again";
+    EXPECT_EQ(standIn.count("InvoicePosition"), 2);
+}
+
 } // namespace
 } // namespace qor::test

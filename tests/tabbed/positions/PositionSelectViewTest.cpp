@@ -116,6 +116,25 @@ TEST_F(ChoosingATable, FailuresAreToldAndTheOrderStays)
     EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1U);
 }
 
+TEST_F(ChoosingATable, ASaveThatTheRegisterNeitherConfirmsNorRefusesIsLeftToTheWaiterAtOnce)
+{
+    begin();
+    tap(rowNamed("S1"));
+    // Data of {}, {error: ""}, and {error: null} before the true reply.
+    for (const int code : {0, 3, 6}) {
+        SCOPED_TRACE(code);
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "SavePosition", .code = code});
+        tap("apply");
+        ASSERT_TRUE(
+            eventually([this] { return text("MessageOverlay/message") == Lang::labels("no_answer_save"); }));
+        EXPECT_FALSE(isShown("MessageBox"));
+        tap("MessageOverlay");
+        EXPECT_EQ(app.OrderArticles.size(), 1U);
+        EXPECT_EQ(app._BONProcessor.ArticlesChanged.size(), 1U);
+    }
+    EXPECT_EQ(standIn.count("SavePosition"), 3);
+}
+
 TEST_F(ChoosingATable, ATableListThatCannotBeUsedOffersAReloadAndRests)
 {
     standIn.misbehave({.fault = Fault::ErrorName, .type = "Tables"});

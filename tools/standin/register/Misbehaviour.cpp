@@ -27,6 +27,7 @@ const QMap<QString, Fault> &faultsByName()
         {"stray-value", Fault::StrayValue},
         {"swelling-list", Fault::SwellingList},
         {"no-payload", Fault::NoPayload},
+        {"vague-reply", Fault::VagueReply},
     };
     return faults;
 }

@@ -45,6 +45,9 @@ enum class Fault {
     /// Data without the payload that the request is due: `{}` for a `code` of 0, `{payload: null}` for 1,
     /// and the payload 0 for 2, which is neither a list nor a result.
     NoPayload,
+    /// Carries the request out and answers with an envelope of its type whose data does not say how it went
+    /// (see vagueData()), in turn by `code`; from a `code` of 4 on, the true reply follows in the same piece.
+    VagueReply,
 };
 
 inline constexpr int Always = -1;
@@ -56,8 +59,8 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds and StrayValue always carry it out;
-    /// ErrorName, ErrorCode and OtherType never do.
+    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds, StrayValue and VagueReply always
+    /// carry it out; ErrorName, ErrorCode and OtherType never do.
     bool carriedOut = false;
     Value data;
 };

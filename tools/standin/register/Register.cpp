@@ -44,6 +44,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::SwollenText:
     case Fault::StrayValue:
     case Fault::SwellingList:
+    case Fault::VagueReply:
         return true;
     default:
         return misbehaviour.carriedOut;
@@ -136,6 +137,23 @@ Record withoutPayload(int code)
     default:
         return {{"payload", 0}};
     }
+}
+
+/// Reply data without what the terminal reads of it, in turn: {} and {payload: null}, then for a reply that
+/// is read by its payload {error: 0} and {error: 1}, and for one read by its error {error: null} and
+/// {error: ""}.
+Record vagueData(const QString &type, int code)
+{
+    using namespace QORProtocol;
+    const bool readsError =
+        type == SavePosition || type == CancelPosition || type == OpenPosition || type == ClientInsert;
+    const Record vague[] = {
+        {},
+        {{"payload", nullptr}},
+        readsError ? Record{{"error", nullptr}} : Record{{"error", 0}},
+        readsError ? Record{{"error", ""}} : Record{{"error", 1}},
+    };
+    return vague[static_cast<unsigned>(code) % std::size(vague)];
 }
 
 /// The request that an answer of another type would belong to.
@@ -330,6 +348,10 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         return connection.send(replyTo(request, swelling(data, misbehaviour.code * qsizetype(1000))));
     case Fault::NoPayload:
         return connection.send(replyTo(request, withoutPayload(misbehaviour.code)));
+    case Fault::VagueReply: {
+        const QByteArray vague = replyTo(request, vagueData(request["type"].toString(), misbehaviour.code));
+        return connection.send(misbehaviour.code < 4 ? vague : vague + reply);
+    }
     }
 }
 
