@@ -1,6 +1,7 @@
 #include "OrderingTest.h"
 
 #include "model/QORProtocol.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/flows/Cancel.h"
 #include "ordering/flows/Pay.h"
 #include "ordering/flows/Save.h"
@@ -10,6 +11,7 @@
 #include "ordering/order/Totals.h"
 #include "ordering/register/Positions.h"
 #include "ordering/register/RegisterWait.h"
+#include "platform/value/DeepCopy.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 
@@ -77,7 +79,10 @@ protected:
     /// The text of the box that names the article, which is then answered.
     QString refusal()
     {
-        const bool named = dialogTitle() == Lang::alerts("unreadable_amount.title");
+        const QStringList titles{
+            Lang::alerts("unreadable_amount.title"), Lang::alerts("unreadable_printer.title"),
+            Lang::alerts("unreadable_table.title"), Lang::alerts("unreadable_record.title")};
+        const bool named = titles.contains(dialogTitle());
         const QString text = named ? dialog()->message() : dialogTitle();
         if (dialog())
             answerDialog();
@@ -87,6 +92,11 @@ protected:
     static QString naming(const QString &article)
     {
         return Lang::alerts("unreadable_amount.text").replace("##ARTICLE##", article);
+    }
+
+    static QString namingTable(const QString &field, const QString &table)
+    {
+        return Lang::alerts("unreadable_table.text").replace("##FIELD##", field).replace("##TABLE##", table);
     }
 
     /// Pays the waiters' order as the register holds it, which should be refused by the name of its first
@@ -248,6 +258,37 @@ TEST_F(Amounts, AnAddonOrARegisterOrderThatCannotBeReadIsNotPaidEither)
     EXPECT_EQ(storingRequests(), 0);
 }
 
+TEST_F(Amounts, ARecordBesideTheLinesThatCannotBeReadIsNamedInPlaceOfTheLines)
+{
+    for (const Value &printer : standIn.venue().printers) {
+        if (printer["queue_name"] == demo::printer::Bar)
+            printer.asRecord().set("line_chars", numbers::NaN);
+    }
+    ready();
+    add(Lager);
+    EXPECT_EQ(payAll(), std::nullopt);
+    EXPECT_EQ(refusal(), Lang::alerts("unreadable_printer.text")
+                             .replace("##FIELD##", "line_chars")
+                             .replace("##PRINTER##", demo::printer::Bar))
+        << "every invoice carries the chosen printer";
+    choosePrinter(demo::printer::Network);
+    EXPECT_EQ(payAll(), PayResult::Paid);
+
+    const Record held = table(demo::table::Waiters);
+    Lines rows;
+    const Subscription loading =
+        loadLines(app, held, [&](const auto &loaded, auto) { rows = loaded.value_or(Lines()); });
+    ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
+    for (const QString key : {"invoice_id", "position_id"}) {
+        SCOPED_TRACE(key.toStdString());
+        Record position = deepCopy(held).asRecord();
+        position.set(key, numbers::NaN);
+        payPosition(app, position, rows, method(demo::payment::Cash), {}).cancel();
+        EXPECT_EQ(refusal(), namingTable(key, "T2 [Terrace]"));
+    }
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+}
+
 TEST_F(Amounts, ACancelTellsTheKitchenWithoutAnAmountThatCannotBeRead)
 {
     writeArticle(Cheesecake, "price", numbers::NaN);
@@ -300,7 +341,7 @@ TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
     for (const auto &[order, named] : cases) {
         SCOPED_TRACE(named);
         order();
-        EXPECT_EQ(shownPrice(totalOf(app.OrderArticles)), UnreadableMark);
+        EXPECT_EQ(shown::price(totalOf(app.OrderArticles)), shown::UnreadableMark);
         EXPECT_EQ(saveOnto(demo::table::Free), std::nullopt);
         EXPECT_EQ(refusal(), naming(named));
         EXPECT_EQ(payAll(), std::nullopt);
@@ -337,26 +378,30 @@ TEST_F(Amounts, ARequestWhoseSenderDidNotLookIsStoppedOnItsWayToTheRegister)
     const List kitchen{Record{{"article_name", "Espresso"}, {"qty", numbers::NaN}}};
     const Array tagged{1}; // an array of the register's, which carries a member beside its item
     tagged.members().set("price_f", numbers::NaN);
+    const QString unnamed =
+        Lang::alerts("unreadable_record.text").replace("##FIELD##", "position.customer_id");
     const struct {
         Request request;
-        const char *named;
+        QString told;
     } cases[] = {
-        {{QORProtocol::SavePosition, saveRequest(app, SaveTarget(app.OrderDetails))}, "Croissant"},
+        {{QORProtocol::SavePosition, saveRequest(app, SaveTarget(app.OrderDetails))}, naming("Croissant")},
         {{QORProtocol::InvoicePosition,
           invoiceRequest(app, app.OrderArticles, splitOffAmount(app.OrderArticles), demo::payment::Cash)},
-         "Croissant"},
-        {{QORProtocol::CancelPosition, Record{{"invoice_id", 5}, {"articles_changed", kitchen}}}, "Espresso"},
-        {{QORProtocol::PositionArticles, Record{{"name", "Table 4"}, {"price", "-inf"}}}, "Table 4"},
-        {{QORProtocol::PositionArticles, Record{{"name", "Table 5"}, {"tags", tagged}}}, "Table 5"},
-        {{QORProtocol::SavePosition, Record{{"position", Record{{"customer_id", -Infinity}}}}},
-         "position.customer_id"},
+         naming("Croissant")},
+        {{QORProtocol::CancelPosition, Record{{"invoice_id", 5}, {"articles_changed", kitchen}}},
+         naming("Espresso")},
+        {{QORProtocol::PositionArticles, Record{{"name", "Table 4"}, {"price", "-inf"}}},
+         namingTable("price", "Table 4")},
+        {{QORProtocol::PositionArticles, Record{{"name", "Table 5"}, {"tags", tagged}}},
+         namingTable("price_f", "Table 5")},
+        {{QORProtocol::SavePosition, Record{{"position", Record{{"customer_id", -Infinity}}}}}, unnamed},
     };
-    for (const auto &[request, named] : cases) {
-        SCOPED_TRACE(request.type.toStdString() + " " + named);
+    for (const auto &[request, told] : cases) {
+        SCOPED_TRACE(request.type.toStdString() + " " + told.toStdString());
         app.WaitForServerComplete("Sending");
         bool called = false;
         const Subscription asking = ask(app, request, [&](const Reply &) { called = true; });
-        EXPECT_EQ(refusal(), naming(named));
+        EXPECT_EQ(refusal(), told);
         EXPECT_FALSE(MessageOverlay::IsVisible());
         settle();
         EXPECT_FALSE(called);

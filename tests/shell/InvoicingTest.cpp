@@ -5,6 +5,7 @@
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
+#include "shell/invoicing/PrintIntent.h"
 #include "standin/printing/PrintIntent.h"
 #include <QTemporaryDir>
 
@@ -159,6 +160,8 @@ TEST_F(Invoicing, TheWaiterIsToldWhenAnInvoicedOrderWasNotPrintedOrCharged)
     app.SUNMI_print("Test");
     expectAlert("test_print_failed");
     EXPECT_EQ(log().count("no such program"), 2);
+    reportNotPrinted("no name", PrintJob::receipt("", "?"));
+    expectNotPrinted("", "?"); // a receipt is told as one by what it is, whatever its order is called
 }
 
 TEST_F(Invoicing, APrintingCommandThatFailsIsLoggedAndTheWaiterToldThatNothingWasCharged)

@@ -3,7 +3,7 @@
 #include "components/text/Markup.h"
 #include "model/functions/Shown.h"
 #include "model/order/LineHtml.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/Totals.h"
 
 namespace qor {
@@ -11,12 +11,12 @@ namespace {
 
 QString quantityOf(const Line &line)
 {
-    return ordering::shownAmount(line->qty, numbers::toText(line->qty));
+    return shown::quantity(line->qty, numbers::toText(line->qty));
 }
 
 QString priceOf(const Line &line)
 {
-    return ordering::shownPrice(ordering::lineValue(line->qty, line->price_bruto, line->discount), false);
+    return shown::price(ordering::lineValue(line->qty, line->price_bruto, line->discount), false);
 }
 
 /// The row as a screen reader says it: quantity, name and price.
@@ -32,7 +32,7 @@ QVariantList paidAddonsOf(const Line &line)
     for (const Value &addon : line->paid_addons) {
         addons.append(QVariantMap{
             {"html", shown::markup(LineHtml::paidAddon(addon["article_name"].toString()).trimmed())},
-            {"price", ordering::shownAsWritten(addon["price_bruto"])}});
+            {"price", shown::asWritten(addon["price_bruto"])}});
     }
     return addons;
 }

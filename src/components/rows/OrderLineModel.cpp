@@ -1,7 +1,7 @@
 #include "components/rows/OrderLineModel.h"
 
 #include "model/formats/Localization.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/LineEdit.h"
 #include "ordering/order/Totals.h"
 
@@ -19,7 +19,7 @@ QString shortDecimal(double number)
 
 QString label(const Line &line)
 {
-    return ordering::shownAmount(line->qty, shortDecimal(line->qty)) + "× " + line->article_name.str();
+    return shown::quantity(line->qty, shortDecimal(line->qty)) + "× " + line->article_name.str();
 }
 
 QString message(const Line &line)
@@ -37,14 +37,14 @@ QString message(const Line &line)
 QString storedMark(const Line &line)
 {
     const double stored = line->quantity_opened;
-    return line->invoice_article_id > 0 ? " " + ordering::shownAmount(stored, numbers::toText(stored)) + " █»"
+    return line->invoice_article_id > 0 ? " " + shown::quantity(stored, numbers::toText(stored)) + " █»"
                                         : QString();
 }
 
 /// The line's price field lags behind an order discount, and holds the unit price in a fresh line.
 QString price(const Line &line)
 {
-    return ordering::shownPrice(ordering::totalOf({line}));
+    return shown::price(ordering::totalOf({line}));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
 #include "model/ColorArray.h"
-#include "model/formats/Localization.h"
 #include "model/order/PositionName.h"
+#include "model/order/ShownAmounts.h"
 #include "platform/value/Numbers.h"
 
 namespace qor {
@@ -52,7 +52,7 @@ PositionModel::PositionModel()
         {"name", graphical_position_name},
         {"place", graphical_position_place},
         {"customer", textOf("customer_name")},
-        {"total", [](const Value &row) { return Localization::PrinterPrice(row["price_f"]); }},
+        {"total", [](const Value &row) { return shown::recordPrice(row["price_f"]); }},
         {"time", timeOf},
         {"waiterColor", [](const Value &row) { return rgb(ColorArray::waiterColor(row["user_id"].toId())); }},
         {"roomColor", roomColorOf},

@@ -1,6 +1,6 @@
 #include "components/selection/Selection.h"
 
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ Selection::Selection(Mode mode)
     , m_rows{{"selected", &Row::selected},
              {"comment", field("article_comment")},
              {"name", field("article_name")},
-             {"price", [](const Row &row) { return ordering::shownAsWritten(row.record["price_bruto"]); }},
+             {"price", [](const Row &row) { return shown::asWritten(row.record["price_bruto"]); }},
              {"course", field("walk_name")}}
 {
 }

@@ -1,6 +1,6 @@
 #include "components/tables/FloorPlan.h"
 
-#include "model/formats/Localization.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/register/Positions.h"
 
 #include <algorithm>
@@ -58,9 +58,8 @@ bool isOccupied(const PlanTable &table)
 
 QString priceOf(const PlanTable &table)
 {
-    return isOccupied(table)
-               ? Localization::PrinterPrice(table.MatchingOrder["price"], 2, /*withSymbol=*/false)
-               : QString();
+    return isOccupied(table) ? shown::recordPrice(table.MatchingOrder["price"], /*withSymbol=*/false)
+                             : QString();
 }
 
 /// What the button is called: its name, and the amount of the order on it.

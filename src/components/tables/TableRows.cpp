@@ -1,8 +1,8 @@
 #include "components/tables/TableRows.h"
 
 #include "components/lists/TextRole.h"
-#include "model/formats/Localization.h"
 #include "model/order/PositionName.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/register/Positions.h"
 #include "services/language/Lang.h"
 
@@ -21,7 +21,7 @@ QString timeAndCustomer(const Value &row)
 
 TableRows::TableRows()
     : LazyRowModel{{"name", [](const Value &row) { return shownName(row); }},
-                   {"price", [](const Value &row) { return Localization::PrinterPrice(row["price"]); }},
+                   {"price", [](const Value &row) { return shown::recordPrice(row["price"]); }},
                    {"misc", &timeAndCustomer},
                    {"waiter", textOf("user_name")},
                    {"occupied", &ordering::isOccupied},

@@ -3,9 +3,29 @@
 #include "platform/value/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace qor::PriceIng {
+namespace {
+
+/// The decimals of the shortest text that reads back as the value, as prices are written and shown.
+int shortestDecimals(double value)
+{
+    std::array<char, 32> text{};
+    const char *end = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific).ptr;
+    const std::string_view written(text.data(), end);
+    const std::size_t e = written.find('e');
+    int exponent = 0;
+    std::from_chars(written.data() + e + 1 + (written[e + 1] == '+'), end, exponent);
+    const auto digits =
+        std::ranges::count_if(written.substr(0, e), [](char c) { return c >= '0' && c <= '9'; });
+    return std::max(0, int(digits) - 1 - exponent);
+}
+
+} // namespace
 
 double POSPrice(double qty, double unitPrice)
 {
@@ -24,6 +44,10 @@ double POSRabatTotal(double discount, double amount)
 
 double FixDcm(double value, int digits)
 {
+    // Multiplied out, a value that is already so written would not always come back: near 2^53 parts the
+    // product misses by more than half a part, and a row of 38258477097963.20 came to a total of .21.
+    if (!std::isfinite(value) || shortestDecimals(value) <= digits)
+        return value;
     const double scale = numbers::toInt(std::pow(10.0, digits));
     const double parts = value * scale;
     return std::isfinite(parts) ? numbers::roundHalfUp(parts) / scale : value;

@@ -13,8 +13,10 @@ double heldPercent(double discount);
 /// The amount less a discount of 0 to 100 percent, to two decimals, halves away from zero.
 double POSRabatTotal(double discount, double amount);
 
-/// The nearest value with that many decimals, halves toward positive infinity. A value too large to be
-/// counted in such parts has no decimals to lose, and stays as it is.
+/// The nearest value with that many decimals, halves toward positive infinity. A value that has no more
+/// decimals as it is written stays as it is, so rounding twice is rounding once; so does one too large to
+/// be counted in such parts, which has no decimals to lose. Every amount shown or written to the cent is
+/// rounded here.
 double FixDcm(double value, int digits = 2);
 
 /// Whether the amount can be counted in whole cents, as totals and card amounts are written: it is finite,

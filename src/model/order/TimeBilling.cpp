@@ -5,6 +5,7 @@
 #include "model/functions/Dates.h"
 #include "model/order/Article.h"
 #include "model/order/LineHtml.h"
+#include "model/order/ShownAmounts.h"
 #include "platform/time/Clock.h"
 
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ QString billingNote(const Article &line, int blocks)
 {
     const double blockSize = line.article_type_value;
     return QStringLiteral("%1:%2 [%3/%4 %1]")
-        .arg(unitOf(line), numbers::toText(blocks * blockSize), Localization::PrinterPrice(line.price_bruto),
+        .arg(unitOf(line), numbers::toText(blocks * blockSize), shown::price(line.price_bruto),
              numbers::toText(blockSize));
 }
 

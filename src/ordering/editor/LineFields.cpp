@@ -2,7 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
 #include "ordering/order/TypedAmounts.h"
@@ -35,7 +35,7 @@ std::optional<double> applied(std::optional<double> typed)
 } // namespace
 
 NumberField::NumberField(double value, int decimals, int fewestShown, Refusal refusal)
-    : text(shownAmount(value, TypedNumber::shown(value, fewestShown)))
+    : text(shown::amount(value, TypedNumber::shown(value, fewestShown)))
     , m_shown(text)
     , m_decimals(decimals)
     , m_fewestShown(fewestShown)

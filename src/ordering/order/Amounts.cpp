@@ -177,9 +177,19 @@ const Value &stepInto(const Value &data, const QString &step)
     return index >= 0 && index < qsizetype(items.size()) ? items[index] : Value::absent();
 }
 
-/// The article that a path through a request leads to; failing that, the line whose value its lines' sum
-/// cannot bear, then the position that it names, and last the path itself.
-QString articleAt(const Value &data, const QString &path)
+/// What the waiter is told to have corrected: the alert and what fills its placeholders.
+struct Refusal {
+    QString alert;
+    QList<std::pair<QString, QString>> names;
+};
+
+Refusal ofArticle(const QString &article)
+{
+    return {"unreadable_amount", {{"##ARTICLE##", article}}};
+}
+
+/// The article that a path through a request leads to.
+QString articleOnPath(const Value &data, const QString &path)
 {
     QString article;
     const Value *at = &data;
@@ -188,45 +198,52 @@ QString articleAt(const Value &data, const QString &path)
             article = name.toString();
         at = &stepInto(*at, step);
     }
-    if (!article.isEmpty())
-        return article;
-    Lines lines;
-    for (const Value &record : allItems(data["articles"]))
-        lines.push_back(std::make_shared<Article>(Article::fromRecord(record)));
-    if (const auto line = unwritableArticleIn(lines))
-        return *line;
+    return article;
+}
+
+/// The table or order that the request is about, as the waiter knows it; empty when it names none.
+QString positionNamedIn(const Value &data)
+{
     for (const Value &position : {data, data["position"]}) {
         if (QString name = shownName(position); !name.isEmpty())
             return name;
     }
-    return path;
+    return {};
 }
 
-void refuse(const QORRodod &app, const QString &article)
+/// What a path through a request leads to: an article on it; else the chosen printer, whose record every
+/// invoice carries; else the line whose value the lines' sum cannot bear; else the record of the table or
+/// order that the request is about, where the number stands in a field of the request's own.
+Refusal refusalFor(const Value &data, const QString &path)
+{
+    if (const QString article = articleOnPath(data, path); !article.isEmpty())
+        return ofArticle(article);
+    const QString field = path.section(u'.', -1);
+    if (path.startsWith(u"printer.")) {
+        return {"unreadable_printer",
+                {{"##FIELD##", field}, {"##PRINTER##", data["printer"]["queue_name"].toString()}}};
+    }
+    Lines lines;
+    for (const Value &record : allItems(data["articles"]))
+        lines.push_back(std::make_shared<Article>(Article::fromRecord(record)));
+    if (const auto line = unwritableArticleIn(lines))
+        return ofArticle(*line);
+    if (const QString table = positionNamedIn(data); !table.isEmpty())
+        return {"unreadable_table", {{"##FIELD##", field}, {"##TABLE##", table}}};
+    return {"unreadable_record", {{"##FIELD##", path}}};
+}
+
+void refuse(const QORRodod &app, const Refusal &refusal)
 {
     app.Vibrate(AppVars::SIGNAL_ALERT);
-    MessageBox::show(MessageBox::MB_OK, Lang::alerts("unreadable_amount.title"),
-                     Lang::alerts("unreadable_amount.text").replace("##ARTICLE##", article), {},
+    QString text = Lang::alerts(refusal.alert + ".text");
+    for (const auto &[placeholder, name] : refusal.names)
+        text.replace(placeholder, name);
+    MessageBox::show(MessageBox::MB_OK, Lang::alerts(refusal.alert + ".title"), text, {},
                      MessageBox::MB_CRIT);
 }
 
 } // namespace
-
-QString shownAmount(double number, const QString &text)
-{
-    return std::isfinite(number) ? text : UnreadableMark;
-}
-
-QString shownPrice(double price, bool withSymbol)
-{
-    return PriceIng::fitsInCents(price) ? Localization::PrinterPrice(price, 2, withSymbol) : UnreadableMark;
-}
-
-QString shownAsWritten(const Value &amount)
-{
-    const bool written = amount.isNumber() || amount.isText();
-    return written ? shownAmount(amount.toNumber(), amount.toString()) : amount.toString();
-}
 
 std::optional<QString> unreadableArticleIn(const Lines &lines)
 {
@@ -241,7 +258,7 @@ bool checkReadable(const QORRodod &app, const Lines &lines)
 {
     const std::optional<QString> article = unwritableArticleIn(lines);
     if (article)
-        refuse(app, *article);
+        refuse(app, ofArticle(*article));
     return !article;
 }
 
@@ -254,7 +271,7 @@ bool checkWritable(const QORRodod &app, const QString &type, const Value &data)
                                + path);
     // The sender's wait would otherwise stay up for a reply that never comes.
     MessageOverlay::close();
-    refuse(app, articleAt(data, path));
+    refuse(app, refusalFor(data, path));
     return false;
 }
 

@@ -10,19 +10,8 @@ class QORRodod;
 
 /// Numbers of the register that the terminal cannot read. The register's records are read loosely, so a price
 /// written "12,50", or one that is NaN or infinite, arrives as a number that is not finite. Such a number is
-/// shown as a mark and never sent back.
+/// shown as a mark (see shown::amount) and never sent back.
 namespace qor::ordering {
-
-/// What a row or an editor shows in the place of an amount that cannot be read.
-inline const QString UnreadableMark = QStringLiteral("?");
-
-/// The text of a number, or the mark when the number is not finite.
-QString shownAmount(double number, const QString &text);
-/// As a price to be read by the waiter, to the cent; the mark also where it is too large to be counted so.
-QString shownPrice(double price, bool withSymbol = true);
-/// A number or text of the register's as it wrote it, such as an add-on's price, or the mark where it cannot
-/// be read as an amount.
-QString shownAsWritten(const Value &amount);
 
 /// The name of the first article in the lines, a line's own or that of one of its add-ons or its modifier,
 /// that holds a quantity, price or discount that is not finite.

@@ -1,5 +1,6 @@
 #include "ordering/order/CurrentOrder.h"
 
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
 
@@ -42,6 +43,8 @@ QString hitsBadge(const QString &count)
 {
     // The whole part is read as far as the digits go: " +3" counts 3, "1.5" counts 1.
     static const QRegularExpression wholePart(QStringLiteral(R"(^\s*([+-]?\d+))"));
+    if (count == shown::UnreadableMark)
+        return count + u'×';
     const QRegularExpressionMatch match = wholePart.match(count);
     return match.hasMatch() && match.captured(1).toLongLong() > 0 ? count + u'×' : QString();
 }

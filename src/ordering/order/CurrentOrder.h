@@ -23,7 +23,8 @@ bool isInOrder(const QORRodod &app, const Line &line);
 Lines copiesOf(const Lines &lines);
 
 /// What an article's button shows of how much of it the order holds, given as a number's plain text ("2",
-/// "1.5"): that text and "×" once its whole part reaches 1, else nothing.
+/// "1.5"): that text and "×" once its whole part reaches 1, else nothing. A count that cannot be counted,
+/// given as the mark, shows the mark.
 QString hitsBadge(const QString &count);
 
 } // namespace qor::ordering

@@ -3,6 +3,7 @@
 #include "model/formats/Localization.h"
 #include "model/order/PositionName.h"
 #include "model/order/PriceIng.h"
+#include "model/order/ShownAmounts.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
@@ -44,9 +45,7 @@ PrintJob receiptOf(const QORRodod &app, const Value &request)
     QString name = position["takeOver"].toBoolean() ? shownName(position) : shownName(app.OrderDetails);
     if (name.isEmpty())
         name = Lang::inputBoxes("inp_new_order");
-    const double total = request["price_f"].toNumber();
-    // The mark by which every screen shows an amount that cannot be read.
-    return {name, PriceIng::fitsInCents(total) ? Localization::PrinterPrice(total) : QStringLiteral("?")};
+    return PrintJob::receipt(name, shown::price(request["price_f"].toNumber()));
 }
 
 void printOnCardTerminal(const QORRodod &app, const QString &receipt, const QString &qr, const PrintJob &job)

@@ -61,7 +61,7 @@ void sendPrintIntent(const QString &uri, const PrintJob &job)
 void reportNotPrinted(const QString &reason, const PrintJob &job)
 {
     AppMobileMaster::LogToFile("ERROR: Not printed on this device: " + reason);
-    if (job.order.isEmpty())
+    if (job.kind == PrintJob::Kind::Test)
         return void(MessageBox::alert("test_print_failed"));
     const QString text = Lang::alerts("invoice_not_printed.text");
     MessageBox::show(MessageBox::MB_OK, Lang::alerts("invoice_not_printed.title"),

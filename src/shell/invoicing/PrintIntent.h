@@ -12,9 +12,16 @@ QString cardTerminalIntent(const QString &receipt, const QString &qr, const QStr
 /// What the printing app is handed: a printer test, or the receipt of an order. A failure may be heard long
 /// after the receipt went, with the next order on the screen, so it names the order that it is about.
 struct PrintJob {
-    static PrintJob test() { return {}; }
+    enum class Kind { Test, Receipt };
 
-    QString order; ///< Its table or name; empty for a test.
+    static PrintJob test() { return {}; }
+    static PrintJob receipt(const QString &order, const QString &total)
+    {
+        return {Kind::Receipt, order, total};
+    }
+
+    Kind kind = Kind::Test;
+    QString order; ///< Its table or name.
     QString total; ///< As printed.
 };
 

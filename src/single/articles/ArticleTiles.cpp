@@ -2,6 +2,7 @@
 
 #include "components/lists/TextRole.h"
 #include "components/theme/Colors.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/LineActions.h"
 #include "shell/QORRodod.h"
@@ -29,7 +30,8 @@ Value ArticleTiles::articleAt(int row) const
 
 QString ArticleTiles::hitsOf(const Value &article) const
 {
-    return ordering::hitsBadge(numbers::toText(m_app.CountArticleOrderMatches(article["article_id"].toId())));
+    const double count = m_app.CountArticleOrderMatches(article["article_id"].toId());
+    return ordering::hitsBadge(shown::quantity(count, numbers::toText(count)));
 }
 
 } // namespace qor

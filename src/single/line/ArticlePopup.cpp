@@ -1,7 +1,7 @@
 #include "single/line/ArticlePopup.h"
 
 #include "model/functions/Shown.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "shell/QORRodod.h"
 
@@ -31,12 +31,12 @@ void ArticlePopup::activate()
 QString ArticlePopup::heading() const
 {
     const double qty = m_edit.opening().qty;
-    return shownAmount(qty, numbers::toText(qty)) + " x " + shown::text(m_edit.opening().article_name);
+    return shown::quantity(qty, numbers::toText(qty)) + " x " + shown::text(m_edit.opening().article_name);
 }
 
 QString ArticlePopup::total() const
 {
-    return shownPrice(m_edit.totalWith(m_fields.changes()));
+    return shown::price(m_edit.totalWith(m_fields.changes()));
 }
 
 void ArticlePopup::type(NumberField &field, const QString &text)

@@ -2,7 +2,7 @@
 
 #include "model/functions/Shown.h"
 #include "model/order/PositionName.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
 
@@ -37,7 +37,7 @@ void OrderSummary::refresh()
 {
     m_rows.setRows(m_app.OrderArticles);
     m_name = nameOf(m_app.OrderDetails);
-    m_total = ordering::shownPrice(ordering::CalculateTotal(m_app));
+    m_total = shown::price(ordering::CalculateTotal(m_app));
     m_customer = customerOf(m_app.OrderDetails);
     emit changed();
 }

@@ -1,8 +1,8 @@
 #include "single/payment/PaymentPopup.h"
 
 #include "model/functions/Shown.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/flows/Pay.h"
-#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Totals.h"
 #include "shell/QORRodod.h"
@@ -36,7 +36,7 @@ void PaymentPopup::followOrder()
 
 QString PaymentPopup::total() const
 {
-    return "Ukupno: " + ordering::shownPrice(ordering::totalOf(m_app.OrderArticles));
+    return "Ukupno: " + shown::price(ordering::totalOf(m_app.OrderArticles));
 }
 
 QString PaymentPopup::customer() const

@@ -2,7 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/functions/Shown.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Rights.h"
 #include "services/dialogs/MessageBox.h"
@@ -54,7 +54,7 @@ QString ListItem_ArticleDetails::discountPrompt() const
 
 QString ListItem_ArticleDetails::total() const
 {
-    return ordering::shownPrice(m_draft->edit.totalWith(m_draft->fields.changes()));
+    return shown::price(m_draft->edit.totalWith(m_draft->fields.changes()));
 }
 
 QString ListItem_ArticleDetails::commentLabel() const

@@ -3,8 +3,8 @@
 #include "components/modal/MenuItem.h"
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/flows/Pay.h"
-#include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/order/Rights.h"
@@ -76,7 +76,7 @@ void OrderDetailView::leaveIfEmptied()
 
 QString OrderDetailView::ArticleTotal() const
 {
-    return ordering::shownPrice(ordering::totalOf(m_lines.rows()));
+    return shown::price(ordering::totalOf(m_lines.rows()));
 }
 
 QString OrderDetailView::leftPaymentTitle() const

@@ -2,7 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
-#include "ordering/order/Amounts.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/Totals.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
@@ -49,7 +49,7 @@ void SplitSide::select(int row)
 
 QString SplitSide::total() const
 {
-    return ordering::shownPrice(m_bill ? m_bill->total(m_side) : 0);
+    return shown::price(m_bill ? m_bill->total(m_side) : 0);
 }
 
 QString SplitSide::paymentTitle() const
@@ -76,7 +76,7 @@ void SplitSide::TransferDialog()
     if (!m_selected)
         return;
     const QString title = aboutSelected(Lang::alerts("split_transfer_start.title"));
-    const QString qty = ordering::shownAmount(m_selected->qty, numbers::toText(m_selected->qty));
+    const QString qty = shown::quantity(m_selected->qty, numbers::toText(m_selected->qty));
     // The prompt tells what OK takes, so that nobody mistakes it for a typed value.
     const double most = m_bill->SUMSameArticlesQty(*m_selected, m_side);
     const QString hint =

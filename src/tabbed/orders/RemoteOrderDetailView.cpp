@@ -2,9 +2,9 @@
 
 #include "components/modal/MenuItem.h"
 #include "components/navigation/Workspace.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/flows/Open.h"
 #include "ordering/flows/Pay.h"
-#include "ordering/order/Amounts.h"
 #include "ordering/order/Totals.h"
 #include "ordering/register/Positions.h"
 #include "ordering/register/RegisterWait.h"
@@ -44,7 +44,7 @@ void RemoteOrderDetailView::showLines(const std::optional<Lines> &lines)
 
 QString RemoteOrderDetailView::ArticleTotal() const
 {
-    return m_loaded ? ordering::shownPrice(ordering::totalOf(m_lines.rows())) : QString();
+    return m_loaded ? shown::price(ordering::totalOf(m_lines.rows())) : QString();
 }
 
 QVariantList RemoteOrderDetailView::orderMenu()

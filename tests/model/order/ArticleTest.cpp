@@ -131,6 +131,9 @@ TEST_F(OrderLines, TimeIsBilledByStartedBlocks)
         {pool({{"timestamp", "2024-12-20 18:48:00"}, {"unit_prefix_exponent", 0}}),
          {{"timediff", 65}, {"priced", 10.5}}},
         {pool({{"timestamp", "unreadable"}}), {{"priced", 3.5}}},
+        // A block price that cannot be counted in cents is marked, as the line's own price is.
+        {pool({{"price_bruto", 1e308}}), {{"htmlText", note("min:30 [?/30 min]")}}},
+        {pool({{"price_bruto", "12,50"}}), {{"htmlText", note("min:30 [?/30 min]")}}},
         // The register's clock is two hours ahead.
         {pool({{"timestamp", "2024-12-20 20:49:05"}}), {{"priced", 3.5}, {"timediff", 0}}},
         {pool({{"timestamp", "2024-12-20 10:00:00"}, {"article_type_value", 0}}),

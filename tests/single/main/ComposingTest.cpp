@@ -161,6 +161,33 @@ TEST_F(Composing, EachPaidAddonHasItsPriceBesideItsNameAndCountsOnce)
     EXPECT_EQ(text("pos_total"), "10,00 EUR");
 }
 
+TEST_F(Composing, ARowMarksWhatCannotBeCountedAndShowsTheCentThatTheTotalCounts)
+{
+    std::vector<Value> &rows = standIn.venue().order(demo::order::Billiards)->rows;
+    for (const char *key : {"price", "price_bruto"})
+        rows[0].asRecord().set(key, 1e308); // the billiards, by the block
+    rows[1].asRecord().set("quantity", 1e300); // the lager
+    openSingleSet();
+    openStoredOrder(demo::order::Billiards);
+    ASSERT_EQ(lineNames().size(), 2);
+    const int billiards = lineNames().indexOf(lineNames().filter("Billiards").value(0));
+    const QString lager = row(1 - billiards);
+    EXPECT_EQ(text(row(billiards) + "/priceLabel"), "?");
+    EXPECT_TRUE(labelsIn(row(billiards)).join(' ').contains("[?/30 min]"))
+        << labelsIn(row(billiards)).join('|').toStdString();
+    EXPECT_EQ(text(lager + "/quantityLabel"), "?");
+    EXPECT_EQ(text(lager + "/priceLabel"), "?");
+    EXPECT_EQ(text("pos_total"), "?");
+    EXPECT_EQ(hits(Lager), "?×");
+    screenshot("main-uncountable");
+
+    app.OrderArticles.clear();
+    tap(tile(Lager));
+    editTopLine({.unitPrice = 38258477097963.2}); // to the cent, and within a cent of what cents can count
+    EXPECT_EQ(text(row(0) + "/priceLabel"), "38.258.477.097.963,20");
+    EXPECT_EQ(text("pos_total"), "38.258.477.097.963,20 EUR");
+}
+
 TEST_F(Composing, ADiscountShowsOnlyBesideACustomer)
 {
     openSingleSet();

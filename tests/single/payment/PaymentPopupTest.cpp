@@ -153,6 +153,26 @@ TEST_F(PayingInThePopup, AnArticleWhosePriceCannotBeReadIsNamedAndNothingIsSent)
     EXPECT_EQ(standIn.invoices()[0].amount, 3.5);
 }
 
+TEST_F(PayingInThePopup, AChosenPrinterWhoseRecordCannotBeReadIsNamedInPlaceOfTheOrder)
+{
+    for (const Value &printer : standIn.venue().printers)
+        printer.asRecord().set("line_chars", numbers::NaN);
+    openSingleSet();
+    for (const Value &printer : app.printers) {
+        if (printer["queue_name"] == demo::printer::Bar)
+            app.printerSelected = printer.asRecord();
+    }
+    tap(tile(Espresso));
+    tap("btn_payment");
+    tap("btn_invoice");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("unreadable_printer.title"));
+    EXPECT_TRUE(dialog()->message().contains(demo::printer::Bar));
+    screenshot("payment-unreadable-printer");
+    tapDialog();
+    EXPECT_EQ(standIn.requestTypes(), QStringList());
+    expectOrderIntact();
+}
+
 TEST_F(PayingInThePopup, ARefusalClosesThePopupAndKeepsTheOrder)
 {
     startPaying();

@@ -40,6 +40,14 @@ TEST_F(OpeningATable, TheChosenOrderComesWithItsAddons)
     EXPECT_EQ(text("pos_total"), "20,10 EUR");
 }
 
+TEST_F(OpeningATable, AnOrderWhoseTotalCannotBeCountedShowsTheMark)
+{
+    standIn.misbehave({.fault = Fault::OverflowingSums, .type = "Positions"}); // the first at 1e308
+    load("btn_open");
+    EXPECT_EQ(text(listRow(0) + "/priceLabel"), "?");
+    EXPECT_EQ(text(listRow(1) + "/priceLabel"), "11,50 EUR");
+}
+
 TEST_F(OpeningATable, ThePlaceholderIsKnownByWhatItIsAndNotByItsName)
 {
     standIn.orders().clear();

@@ -37,6 +37,15 @@ TEST_F(OrdersTab, ListsTheRegistersOrdersAndFindsOneByPattern)
     EXPECT_EQ(currentView(), "RemoteOrderDetailView");
 }
 
+TEST_F(OrdersTab, AnOrderWhoseTotalCannotBeCountedShowsTheMark)
+{
+    standIn.misbehave({.fault = Fault::OverflowingSums, .type = "Positions"}); // the first at 1e308
+    openTabbedSet();
+    tap("TabBar/Orders");
+    EXPECT_EQ(text(rowNamed("S2") + "/_total"), "?");
+    EXPECT_EQ(text(rowNamed("T2") + "/_total"), "11,50 EUR");
+}
+
 TEST_F(OrdersTab, TheToggleAsksForOwnOrdersUnlessTheWaiterHasNoChoice)
 {
     openTabbedSet();
@@ -169,6 +178,29 @@ TEST_F(RegisterOrder, WhoseAmountsCannotBeReadIsMarkedAndAskedForWithoutThem)
     EXPECT_EQ(ordering::unreadableAmountIn(sent), "");
     EXPECT_EQ(sent["price"], 0);
     EXPECT_EQ(sent["customer_id"], demo::customer::Plain.id);
+}
+
+TEST_F(RegisterOrder, WhoseLinesCannotBeCountedIsMarkedAndShowsTheCentThatTheTotalCounts)
+{
+    std::vector<Value> &billiards = standIn.venue().order(demo::order::Billiards)->rows;
+    for (const char *key : {"price", "price_bruto"})
+        billiards[0].asRecord().set(key, 1e308);
+    billiards[1].asRecord().set("quantity", 1e300); // the lager
+    Record cappuccinos = standIn.venue().order(demo::order::Waiters)->rows[0].asRecord();
+    cappuccinos.set("quantity", 1);
+    cappuccinos.set("price", 38258477097963.2); // to the cent, and within a cent of what cents can count
+    openTabbedSet();
+
+    viewOrder("S8");
+    EXPECT_EQ(texts("artList/line:*/label"), (QStringList{"1× Billiards", "?× Lager"}));
+    EXPECT_EQ(texts("artList/line:*/price"), (QStringList{"?", "?"}));
+    EXPECT_EQ(text("total"), "?");
+    screenshot("tabbed-register-order-uncountable");
+
+    tap("close");
+    viewOrder("T2");
+    EXPECT_EQ(text("artList/line:0/label"), "1× Cappuccino");
+    EXPECT_EQ(text("artList/line:0/price"), "38.258.477.097.963,20 EUR");
 }
 
 TEST_F(RegisterOrder, WhoseLinesCannotBeLoadedSaysSoAndRests)
