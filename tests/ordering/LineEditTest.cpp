@@ -181,6 +181,31 @@ TEST_F(LineEditing, ANumberThatCannotBeCountedIsRefusedAndTheFieldKeepsItsLast)
     EXPECT_EQ(fields.qty.refusal(), "");
 }
 
+TEST_F(LineEditing, AFieldMarksTheRegistersNumberThatItCouldNotTake)
+{
+    logIn();
+    const struct {
+        double qty;
+        double priced;
+        const char *shownQty;
+        const char *shownPrice;
+    } cases[] = {
+        {1e300, 1e308, "?", "?"},
+        {numbers::NaN, 6e13, "?", "60000000000000,00"},
+        {9007199254740, 90071992547410, "9007199254740,0", "?"},
+    };
+    for (const auto &[qty, priced, shownQty, shownPrice] : cases) {
+        SCOPED_TRACE(shownQty + std::string(" ") + shownPrice);
+        for (const Editor editor : {Editor::Popup, Editor::Screen}) {
+            const LineFields fields(Article{.qty = qty, .priced = priced}, editor);
+            EXPECT_EQ(fields.qty.text, shownQty);
+            EXPECT_EQ(fields.price.text, shownPrice);
+            EXPECT_EQ(fields.changes().qty, std::nullopt) << "the line keeps what it has";
+            EXPECT_EQ(fields.changes().unitPrice, std::nullopt);
+        }
+    }
+}
+
 TEST_F(LineEditing, AnEditorHandedWhatCannotBeCountedLeavesLineAndKitchenAsTheyWere)
 {
     logIn();

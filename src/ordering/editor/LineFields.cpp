@@ -32,10 +32,18 @@ std::optional<double> applied(std::optional<double> typed)
     return typed > 0 ? typed : std::nullopt;
 }
 
+/// The line's own number as its field shows it: the mark where the number cannot be read, or where it is one
+/// that the field would not take, such as the register's quantity of 1e300, which has hundreds of digits.
+QString shownInField(double value, int fewestShown, Refusal refusal)
+{
+    const bool takes = std::isfinite(value) && !(refusal && refusal(value));
+    return takes ? TypedNumber::shown(value, fewestShown) : shown::UnreadableMark;
+}
+
 } // namespace
 
 NumberField::NumberField(double value, int decimals, int fewestShown, Refusal refusal)
-    : text(shown::amount(value, TypedNumber::shown(value, fewestShown)))
+    : text(shownInField(value, fewestShown, refusal))
     , m_shown(text)
     , m_decimals(decimals)
     , m_fewestShown(fewestShown)

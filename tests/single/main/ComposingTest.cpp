@@ -180,6 +180,12 @@ TEST_F(Composing, ARowMarksWhatCannotBeCountedAndShowsTheCentThatTheTotalCounts)
     EXPECT_EQ(text("pos_total"), "?");
     EXPECT_EQ(hits(Lager), "?×");
     screenshot("main-uncountable");
+    tap(lager);
+    tap("btn_edit");
+    EXPECT_EQ(text("txt_article"), "? x Lager");
+    EXPECT_EQ(text("inp_qty"), "?");
+    screenshot("line-uncountable");
+    tap("btn_cancel");
 
     app.OrderArticles.clear();
     tap(tile(Lager));
