@@ -2,6 +2,7 @@
 
 #include "components/theme/Colors.h"
 #include "model/formats/Localization.h"
+#include "model/order/ShownAmounts.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Totals.h"
 #include "services/language/Lang.h"
@@ -30,8 +31,9 @@ QString OrderButtonState::label() const
 {
     if (!hasLines())
         return {};
+    const double count = ordering::quantityOf(m_app.OrderArticles);
     return (m_app.OrderDetails.isLocalOrder ? "N " : "O ") + Lang::buttons("order.label") + ": "
-           + Localization::LocalDecimal(ordering::quantityOf(m_app.OrderArticles), 1);
+           + shown::quantity(count, Localization::LocalDecimal(count, 1));
 }
 
 QString OrderButtonState::styleName() const

@@ -201,6 +201,12 @@ TEST_F(RegisterOrder, WhoseLinesCannotBeCountedIsMarkedAndShowsTheCentThatTheTot
     viewOrder("T2");
     EXPECT_EQ(text("artList/line:0/label"), "1× Cappuccino");
     EXPECT_EQ(text("artList/line:0/price"), "38.258.477.097.963,20 EUR");
+
+    tap("close");
+    viewOrder("S8");
+    tap("open");
+    awaitView("GroupsView");
+    EXPECT_EQ(text("btn_order"), "O Order: ?");
 }
 
 TEST_F(RegisterOrder, WhoseLinesCannotBeLoadedSaysSoAndRests)
