@@ -1,7 +1,5 @@
 #include "journeys/shift/Shift.h"
 
-#include "model/state/UserFlags.h"
-
 namespace qor::test {
 namespace {
 
@@ -59,11 +57,9 @@ class TabbedShift : public Shift {
 
     Actions onTheOrderScreen()
     {
-        // With merging on, a split joins the rows of one article whatever their comments.
-        const bool maySplit = !UserFlags::isOn(UserFlag::articlesMerge) || !ledger.mixesForms();
         return withLineActions("artList", {tapping("go to save", withLines(7), "save"),
                                            paying("pay", withLines(2), "total", "checkout", "PAY"),
-                                           fromTheMenu("split", maySplit ? withLines(5) : 0),
+                                           fromTheMenu("split", withLines(5)),
                                            fromTheMenu("cancel", 1),
                                            {"discount the order", 1, [this] { discountTheOrder(); }},
                                            goingBack("leave the order", 2)});
