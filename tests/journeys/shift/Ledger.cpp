@@ -5,7 +5,6 @@
 #include "standin/venue/Rows.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cmath>
 
@@ -30,10 +29,15 @@ QString formOf(const Value &line)
     return formOf(line, standin::extrasOf(line));
 }
 
+void enterParts(QMap<QString, qint64> &tally, const QString &form, qint64 parts)
+{
+    if ((tally[form] += parts) == 0)
+        tally.remove(form);
+}
+
 void enter(QMap<QString, qint64> &tally, const QString &form, const Value &quantity)
 {
-    if ((tally[form] += std::llround(quantity.toNumber() * PartsOfAPiece)) == 0)
-        tally.remove(form);
+    enterParts(tally, form, std::llround(quantity.toNumber() * PartsOfAPiece));
 }
 
 void enterLines(QMap<QString, qint64> &tally, const Values &lines)
@@ -81,6 +85,26 @@ QString differences(QMap<QString, qint64> told, const QMap<QString, qint64> &ord
     return text;
 }
 
+QMap<QString, qint64> sum(QMap<QString, qint64> tally, const QMap<QString, qint64> &more)
+{
+    for (const auto &[form, parts] : more.asKeyValueRange())
+        enterParts(tally, form, parts);
+    return tally;
+}
+
+/// What of the paid is ordered as much after as before.
+QString stillThere(const QMap<QString, qint64> &paid, const QMap<QString, qint64> &before,
+                   const QMap<QString, qint64> &after)
+{
+    QString text;
+    for (const auto &[form, parts] : paid.asKeyValueRange()) {
+        const qint64 left = parts - (before.value(form) - after.value(form));
+        if (left > 0)
+            text += QString::asprintf("\n  %g ", double(left) / PartsOfAPiece) + form;
+    }
+    return text;
+}
+
 } // namespace
 
 Ledger::Ledger(standin::Till &till, const QORRodod &app)
@@ -95,14 +119,26 @@ void Ledger::noteTotalShown(const QString &text)
     m_centsShown = QString(text).remove(allButDigits).toLongLong();
 }
 
-void Ledger::audit()
+void Ledger::audit(bool afterALateReply)
 {
     for (const standin::Ticket &ticket : std::exchange(m_till.tickets(), {}))
         enterLines(m_kitchen, ticket.lines);
-    for (const standin::Invoice &invoice : std::exchange(m_till.invoices(), {}))
+    Tally paidNow;
+    for (const standin::Invoice &invoice : std::exchange(m_till.invoices(), {})) {
         book(invoice);
+        enterLines(paidNow, invoice.lines);
+    }
 
-    const QString surplus = differences(toldOrPending(), orderedOrPaid());
+    // A register carries a request out as its reply comes, so what an action paid for has left what is
+    // ordered. Where the register was paid twice for it, or the terminal kept it once paid, with the kitchen
+    // told twice, the books below would still balance. What the waiter changed while a reply was late, the
+    // terminal reconciles with it, and that the books check.
+    const Tally ordered = stillOrdered();
+    const QString paidTwice = stillThere(paidNow, std::exchange(m_ordered, ordered), ordered);
+    require(afterALateReply || paidTwice.isEmpty(),
+            "Invoiced and still ordered, or invoiced twice:" + paidTwice);
+
+    const QString surplus = differences(toldOrPending(), sum(ordered, m_paid));
     require(surplus.isEmpty(), "The kitchen makes more or less than is ordered:" + surplus);
 }
 
@@ -123,17 +159,6 @@ void Ledger::book(const standin::Invoice &invoice)
 Id Ledger::openOrder() const
 {
     return m_app.OrderDetails.isLocalOrder ? 0 : m_app.OrderDetails.invoice_id;
-}
-
-bool Ledger::mixesForms() const
-{
-    QSet<Id> articles;
-    QSet<QString> forms;
-    for (const Line &line : m_app.OrderArticles) {
-        articles.insert(line->article_id);
-        forms.insert(formOf(line->toRecord()));
-    }
-    return forms.size() > articles.size();
 }
 
 Ledger::Tally Ledger::toldOrPending() const
@@ -160,9 +185,9 @@ Value Ledger::quantityOf(const Value &line) const
 }
 
 /// The terminal's lines stand for the stored order that it has open.
-Ledger::Tally Ledger::orderedOrPaid() const
+Ledger::Tally Ledger::stillOrdered() const
 {
-    Tally tally = m_paid;
+    Tally tally;
     const auto lines = toRecords(m_app.OrderArticles);
     for (const Value &line : lines.items())
         enter(tally, formOf(line), quantityOf(line));

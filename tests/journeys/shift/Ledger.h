@@ -19,13 +19,12 @@ public:
 
     /// The waiter is about to pay under this total, such as "Ukupno: 1.234,50 EUR".
     void noteTotalShown(const QString &text);
-    /// Takes the new tickets and invoices out of the till, and checks the kitchen and the money.
-    void audit();
+    /// Takes the new tickets and invoices out of the till, and checks the kitchen and the money. A late reply
+    /// finds the order as the waiter has changed it since the request went out.
+    void audit(bool afterALateReply = false);
 
     /// The stored order that the terminal has open; 0 for none.
     Id openOrder() const;
-    /// Whether the current order has one article in several forms.
-    bool mixesForms() const;
     int invoiceCount() const { return m_invoiceCount; }
 
 private:
@@ -35,12 +34,14 @@ private:
     void book(const standin::Invoice &invoice);
     Tally toldOrPending() const;
     Value quantityOf(const Value &line) const;
-    Tally orderedOrPaid() const;
+    /// On the terminal or stored on the register.
+    Tally stillOrdered() const;
 
     standin::Till &m_till;
     const QORRodod &m_app;
     Tally m_kitchen;
     Tally m_paid;
+    Tally m_ordered; ///< As the last audit found it.
     qint64 m_centsShown = -1;
     int m_invoiceCount = 0;
 };

@@ -64,15 +64,15 @@ void Shift::work()
 
 void Shift::step()
 {
-    const Action action = m_mishaps.holdsAReply() && dice.percent(LateReplyPercent)
-                              ? Action{"get a late reply", 1, [this] { m_mishaps.answerLate(); }}
-                              : draw(choices());
+    const bool late = m_mishaps.holdsAReply() && dice.percent(LateReplyPercent);
+    const Action action =
+        late ? Action{"get a late reply", 1, [this] { m_mishaps.answerLate(); }} : draw(choices());
     note(action.name);
     m_mishaps.roll();
     action.perform();
     clearTheScreen();
     m_mishaps.audit();
-    ledger.audit();
+    ledger.audit(late);
 }
 
 Shift::Action Shift::draw(const Actions &actions)

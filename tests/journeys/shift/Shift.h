@@ -11,6 +11,7 @@ namespace qor::test {
 /// action:
 /// - what the kitchen has or is about to be told is what is ordered or paid, by article and form;
 /// - every amount charged is the total that was shown;
+/// - what is paid leaves what is ordered: nothing is paid twice, nor kept once paid;
 /// - no answered request has been sent again without a tap, and none has been answered twice;
 /// - no request carries a number that is not finite;
 /// - any wait can be left.
