@@ -1,9 +1,11 @@
 #include "journeys/shift/Shift.h"
 
 #include "journeys/shift/Require.h"
+#include "screens/Items.h"
 #include "services/dialogs/MessageOverlay.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -70,6 +72,7 @@ void Shift::step()
     note(action.name);
     m_mishaps.roll();
     action.perform();
+    auditNumbersShown();
     clearTheScreen();
     m_mishaps.audit();
     ledger.audit(late);
@@ -82,6 +85,18 @@ Shift::Action Shift::draw(const Actions &actions)
         lots.insert(lots.end(), action.weight, &action);
     require(!lots.empty(), "There is nothing to do on " + currentView());
     return *lots[dice.below(lots.size())];
+}
+
+void Shift::auditNumbersShown()
+{
+    // The longest amount that can be counted, 90.071.992.547.409,91 or a quantity of 9.007.199.254.740,991,
+    // has 21 characters; one of the register's that cannot is shown as the mark.
+    static const QRegularExpression tooLong(QStringLiteral(R"(\d[\d.,]{24,})"));
+    for (const QString &shown : labelTexts(*window().contentItem())) {
+        const QRegularExpressionMatch found = tooLong.match(shown);
+        require(!found.hasMatch(),
+                "A number is shown in hundreds of digits: " + found.captured().left(40) + "…");
+    }
 }
 
 void Shift::clearTheScreen()

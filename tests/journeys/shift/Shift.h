@@ -14,6 +14,7 @@ namespace qor::test {
 /// - what is paid leaves what is ordered: nothing is paid twice, nor kept once paid;
 /// - no answered request has been sent again without a tap, and none has been answered twice;
 /// - no request carries a number that is not finite;
+/// - no number is shown in more digits than any amount that can be counted;
 /// - any wait can be left.
 ///
 /// QOR_SHIFT_SEED and QOR_SHIFT_ACTIONS give another shift, or a longer one.
@@ -51,6 +52,7 @@ protected:
 
 private:
     void step();
+    void auditNumbersShown();
     Action draw(const Actions &actions);
     void clearTheScreen();
     void note(const QString &event);
