@@ -178,12 +178,12 @@ const Value &stepInto(const Value &data, const QString &step)
 }
 
 /// What the waiter is told to have corrected: the alert and what fills its placeholders.
-struct Refusal {
+struct Correction {
     QString alert;
     QList<std::pair<QString, QString>> names;
 };
 
-Refusal ofArticle(const QString &article)
+Correction ofArticle(const QString &article)
 {
     return {"unreadable_amount", {{"##ARTICLE##", article}}};
 }
@@ -214,7 +214,7 @@ QString positionNamedIn(const Value &data)
 /// What a path through a request leads to: an article on it; else the chosen printer, whose record every
 /// invoice carries; else the line whose value the lines' sum cannot bear; else the record of the table or
 /// order that the request is about, where the number stands in a field of the request's own.
-Refusal refusalFor(const Value &data, const QString &path)
+Correction correctionFor(const Value &data, const QString &path)
 {
     if (const QString article = articleOnPath(data, path); !article.isEmpty())
         return ofArticle(article);
@@ -233,13 +233,13 @@ Refusal refusalFor(const Value &data, const QString &path)
     return {"unreadable_record", {{"##FIELD##", path}}};
 }
 
-void refuse(const QORRodod &app, const Refusal &refusal)
+void refuse(const QORRodod &app, const Correction &correction)
 {
     app.Vibrate(AppVars::SIGNAL_ALERT);
-    QString text = Lang::alerts(refusal.alert + ".text");
-    for (const auto &[placeholder, name] : refusal.names)
+    QString text = Lang::alerts(correction.alert + ".text");
+    for (const auto &[placeholder, name] : correction.names)
         text.replace(placeholder, name);
-    MessageBox::show(MessageBox::MB_OK, Lang::alerts(refusal.alert + ".title"), text, {},
+    MessageBox::show(MessageBox::MB_OK, Lang::alerts(correction.alert + ".title"), text, {},
                      MessageBox::MB_CRIT);
 }
 
@@ -271,7 +271,7 @@ bool checkWritable(const QORRodod &app, const QString &type, const Value &data)
                                + path);
     // The sender's wait would otherwise stay up for a reply that never comes.
     MessageOverlay::close();
-    refuse(app, refusalFor(data, path));
+    refuse(app, correctionFor(data, path));
     return false;
 }
 
