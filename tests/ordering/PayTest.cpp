@@ -5,6 +5,7 @@
 #include "ordering/flows/Pay.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/order/LineEdit.h"
+#include "ordering/order/Totals.h"
 #include "services/language/Lang.h"
 
 namespace qor::test {
@@ -160,6 +161,56 @@ TEST_F(Paying, AMergedSplitNamesTheRegisterRowsOfItsPieces)
     EXPECT_EQ(rowsOf(standIn.last("InvoicePosition")["articles"].items(), "qty"), "1: 1, 2: 1");
     EXPECT_EQ(rowsOf(standIn.venue().orders.back().rows, "quantity"), "0: 1, 1: 1");
     EXPECT_EQ(rowsOf(toRecords(app.OrderArticles).items(), "qty"), "0: 1, 1: 1");
+}
+
+TEST_F(Paying, APaidAddonIsOwedOnceWhereverItsRowIsCut)
+{
+    // 2 espressos with an extra shot, then a plain one: 2 × 1.60 + 0.80 + 1.60. The add-on counts once for
+    // its row, so a piece cut off the row may not carry it too.
+    const struct {
+        bool merging;
+        double moved;
+        Side paid;
+        const char *right;
+    } cases[] = {
+        {false, 1, Side::Right, "1.6"}, {true, 1, Side::Right, "1.6"}, {false, 1, Side::Left, "1.6"},
+        {true, 1, Side::Left, "1.6"},   {false, 2, Side::Right, "4"},  {true, 2, Side::Left, "4"},
+        {true, 3, Side::Right, "5.6"},
+    };
+    for (const auto &[merging, moved, paid, right] : cases) {
+        SCOPED_TRACE(testing::Message() << "merging " << merging << ", " << moved << " moved");
+        UserFlags::set(UserFlag::articlesMerge, merging);
+        LineEdit withShot(app, add(Espresso), Editor::Popup);
+        withShot.addAddon(AddonKind::Paid, link(ExtraShot));
+        withShot.apply({.qty = 2});
+        add(Espresso);
+        saveOnto(demo::table::Free);
+        open(demo::table::Free);
+        const double whole = totalOf(app.OrderArticles);
+        ASSERT_EQ(whole, 5.6);
+
+        // The last row of the article goes first: the one with the add-on.
+        SplitBill bill(app.OrderArticles);
+        bill.TransferQuantity(*bill.lines(Side::Left)[0], moved, Side::Left);
+        EXPECT_EQ(numbers::toText(bill.total(Side::Right)), right);
+        EXPECT_EQ(bill.total(Side::Left) + bill.total(Side::Right), whole);
+        const double kept = bill.total(opposite(paid));
+        paySide(bill, paid);
+
+        EXPECT_EQ(standIn.last("InvoicePosition")["price_f"].toNumber(), bill.total(paid));
+        EXPECT_EQ(totalOf(app.OrderArticles), kept);
+        const standin::StoredOrder *left = standIn.venue().orderOn(demo::table::Free);
+        EXPECT_EQ(left ? left->total() : 0, kept) << "what the register holds for the side kept";
+
+        // The rest is paid as it stands, and nothing of it stays on the register.
+        if (!app.OrderArticles.empty()) {
+            pay(app, method(demo::payment::Cash), {}).cancel();
+            awaitEvent("InvoicePosition.COMPLETE");
+            settle();
+            EXPECT_EQ(standIn.last("InvoicePosition")["price_f"].toNumber(), kept);
+        }
+        EXPECT_FALSE(standIn.venue().orderOn(demo::table::Free));
+    }
 }
 
 TEST_F(Paying, EachSetOffersWhatTheWaiterMayTake)

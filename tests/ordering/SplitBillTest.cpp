@@ -32,6 +32,12 @@ protected:
                                                  .article_position_uid = QString::number(++rows)});
     }
 
+    static Line withPaidAddon(Line row, double price = 0.5)
+    {
+        row->paid_addons = {Record{{"article_id", 9}, {"price_bruto", price}}};
+        return row;
+    }
+
     /// "3 1 | 1": the quantities on the left and on the right.
     static QString quantities(const SplitBill &bill)
     {
@@ -102,9 +108,7 @@ TEST_F(Splitting, RowsWithPaidAddonsAreNotJoined)
 {
     // Each add-on counts once for its line: joined, one would go unpaid.
     setMerging(true);
-    const Line withAddon = row(7, 1);
-    withAddon->paid_addons = {Record{{"article_id", 9}, {"price_bruto", 0.5}}};
-    SplitBill bill({row(7, 1), withAddon, row(7, 1)});
+    SplitBill bill({row(7, 1), withPaidAddon(row(7, 1)), row(7, 1)});
     for (int move = 0; move < 3; ++move)
         bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
 
@@ -128,8 +132,10 @@ TEST_F(Splitting, ARowThatCouldNotCountWhatArrivesLeavesItToARowOfItsOwn)
 
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)
 {
-    const Lines order{row(1, 3, 1.99), row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9),
-                      row(1, 1, 2.5),  row(3, 7.25, 0.35),    row(1, 1.5, 1.99)};
+    // A paid add-on counts once for its row, however the row is cut.
+    const Lines order{
+        withPaidAddon(row(1, 3, 1.99)),         row(1, 2, 1.99, 12.5), row(2, 0.3, 14.9), row(1, 1, 2.5),
+        withPaidAddon(row(3, 7.25, 0.35), 1.2), row(1, 1.5, 1.99)};
     std::mt19937 random(6);
     for (int round = 0; round < 40; ++round) {
         setMerging(round % 2 == 0);

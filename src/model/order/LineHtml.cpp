@@ -102,10 +102,15 @@ QString heading(const QString &html)
     return html.left(html.indexOf("\n<"));
 }
 
-QString unpricedPieces(const QString &html)
+QString withoutPaidAddons(QString html)
 {
     static const QRegularExpression paid("\n<b id='paid_addon'>[^<]*</b>");
-    return html.mid(heading(html).size()).remove(paid).mid(1);
+    return html.remove(paid);
+}
+
+QString unpricedPieces(const QString &html)
+{
+    return withoutPaidAddons(html.mid(heading(html).size())).mid(1);
 }
 
 QString rebuild(const Article &line, CommentPieces pieces)

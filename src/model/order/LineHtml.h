@@ -27,6 +27,8 @@ QString nameIn(const QString &html);
 
 /// What stands before the first piece below the name.
 QString heading(const QString &html);
+/// The markup without its paid add-on pieces.
+QString withoutPaidAddons(QString html);
 /// The pieces below the name but for the paid add-ons, without the leading line feed.
 QString unpricedPieces(const QString &html);
 

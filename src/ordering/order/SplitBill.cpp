@@ -1,6 +1,7 @@
 #include "ordering/order/SplitBill.h"
 
 #include "model/order/BONProcessor.h"
+#include "model/order/LineHtml.h"
 #include "model/state/UserFlags.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
@@ -40,11 +41,18 @@ void setQuantity(Article &row, double qty)
     row.qty = numbers::roundFixed(qty, 9);
 }
 
-Line copyWith(const Article &row, double qty)
+/// A piece cut off a row. A paid add-on counts once for its line, so the row keeps its paid add-ons: carried
+/// by both, they would be owed twice. The register too keeps them with the row until a line that carries them
+/// is paid.
+Line cutFrom(const Article &row, double qty)
 {
-    const Line copy = std::make_shared<Article>(row);
-    setQuantity(*copy, qty);
-    return copy;
+    const Line piece = std::make_shared<Article>(row);
+    setQuantity(*piece, qty);
+    if (!piece->paid_addons.empty()) {
+        piece->paid_addons.clear();
+        piece->htmlText = LineHtml::withoutPaidAddons(piece->htmlText);
+    }
+    return piece;
 }
 
 void join(Lines &pieces, const Line &piece)
@@ -127,7 +135,7 @@ double SplitBill::move(Side from, qsizetype index, double wanted)
     Lines &source = rows(from);
     const Line row = source[index];
     if (roundedQuantity(row->qty - wanted) > 0) {
-        receive(opposite(from), copyWith(*row, wanted), takePieces(row, wanted));
+        receive(opposite(from), cutFrom(*row, wanted), takePieces(row, wanted));
         return wanted;
     }
 
@@ -179,7 +187,7 @@ Lines SplitBill::takePieces(const Line &row, const double quantity)
     for (double wanted = quantity; !left.empty() && roundedQuantity(wanted) > 0;) {
         Article &last = *left.back();
         const double part = std::min(wanted, last.qty);
-        taken.insert(taken.begin(), copyWith(last, part));
+        taken.insert(taken.begin(), cutFrom(last, part));
         wanted -= part;
         setQuantity(last, last.qty - part);
         if (roundedQuantity(last.qty) <= 0)
