@@ -34,6 +34,8 @@ constexpr Mishap strayValue{"stray value before the reply", Fault::StrayValue};
 constexpr Mishap looseIds{"loose ids", Fault::LooseIds};
 /// Thousands of numbers after the rows, which are taken and ignored: only a synchronisation adds them up.
 constexpr Mishap swellingList{"swelling list", Fault::SwellingList};
+/// `{}`, `{payload: null}` or a payload of 0 where the list belongs: no list, nor an empty one.
+constexpr Mishap noPayload{"no payload", Fault::NoPayload};
 /// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
 constexpr int SwellingRows = 40;
 
@@ -91,6 +93,7 @@ void Mishaps::begin(QObject &window)
     // A register that cannot read a request hangs up before it has arrived; the terminal ends it all the
     // same.
     m_ended = m_app.requestEnded.connect([this] { m_endedRequest = m_app.POSClient->lastRequest; });
+    m_failures = m_app.requestFailed.connect([this](RequestFailure failure) { onFailure(failure); });
     for (const char *type :
          {"Tables", "Positions", "PositionArticles", "OpenPosition", "SavePosition", "CancelPosition",
           "InvoicePosition", "ClientsSearch", "ClientInsert", "SaveClient"}) {
@@ -107,6 +110,16 @@ void Mishaps::onCompletion(const QString &type)
         m_misanswered.append("a reply to " + type + " answered " + m_lastType);
     else if (m_strayFirst)
         m_misanswered.append("what followed a first value that is no reply to " + type + " was taken");
+    else if (!m_unusable.isEmpty())
+        m_misanswered.append(m_unusable + " was taken");
+    m_unusable.clear();
+}
+
+void Mishaps::onFailure(RequestFailure failure)
+{
+    if (!m_unusable.isEmpty() && failure != RequestFailure::Unusable)
+        m_misanswered.append(m_unusable + " was taken for a register out of reach");
+    m_unusable.clear();
 }
 
 void Mishaps::roll()
@@ -131,6 +144,7 @@ void Mishaps::onRequest(const Value &request)
     m_replies = 0;
     m_arrived = m_app.POSClient->lastRequest;
     m_unanswered = m_strayFirst = false;
+    m_unusable.clear();
     happened.raise(type);
 
     // A refused cancel lets go of the order. Unless the register holds that, the kitchen is never told.
@@ -162,28 +176,34 @@ void Mishaps::strike(const QString &type)
                                         strayValue,
                                         looseIds,
                                         looseIds,
-                                        swellingList});
+                                        swellingList,
+                                        noPayload,
+                                        noPayload});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
     const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
                              || mishap.fault == Fault::SwollenText || mishap.fault == Fault::LooseIds
-                             || mishap.fault == Fault::SwellingList;
+                             || mishap.fault == Fault::SwellingList || mishap.fault == Fault::NoPayload;
     if (spoilsAList && !isList(type))
         return;
     // Carried out without a usable reply, a request that stores something would be one that no terminal
     // could know of.
     if (mishap.fault == Fault::StrayValue && m_app.POSClient->storesSomething())
         return;
-    const int code = mishap.fault == Fault::SwollenText  ? m_dice.oneOf({2, SwellingRows})
-                     : mishap.fault == Fault::StrayValue ? m_dice.oneOf({0, 1, 2})
-                                                         : m_dice.oneOf({1, 2});
+    const int code = mishap.fault == Fault::SwollenText ? m_dice.oneOf({2, SwellingRows})
+                     : mishap.fault == Fault::StrayValue || mishap.fault == Fault::NoPayload
+                         ? m_dice.oneOf({0, 1, 2})
+                         : m_dice.oneOf({1, 2});
     m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = code});
-    const bool refused = mishap.fault == Fault::SwollenText && code == SwellingRows;
+    const bool refused =
+        (mishap.fault == Fault::SwollenText && code == SwellingRows) || mishap.fault == Fault::NoPayload;
     const bool answers =
         mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat || (spoilsAList && !refused);
     m_unanswered = !answers;
     m_strayFirst = mishap.fault == Fault::StrayValue;
     m_holding = mishap.fault == Fault::Hold;
+    if (mishap.fault == Fault::NoPayload)
+        m_unusable = "a reply to " + type + " without its list";
     happened.raise(mishap.name);
 }
 

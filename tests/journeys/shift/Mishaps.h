@@ -8,7 +8,8 @@
 
 namespace qor {
 class QORRodod;
-}
+enum class RequestFailure;
+} // namespace qor
 
 namespace qor::test {
 
@@ -29,7 +30,7 @@ public:
     void awaitQuiet();
     /// Throws if an answered request has come again without a tap, a request has carried a number that is
     /// not finite, or the terminal has acted on more than one reply to one request, or on one that it
-    /// should not have used.
+    /// should not have used, or has taken a reply that it cannot use for a register out of reach.
     void audit() const;
 
     Signal<const QString &> happened;
@@ -38,6 +39,7 @@ private:
     bool eventFilter(QObject *, QEvent *event) override;
     void onRequest(const Value &request);
     void onCompletion(const QString &type);
+    void onFailure(RequestFailure failure);
     void strike(const QString &type);
     bool isQuiet() const;
 
@@ -48,6 +50,8 @@ private:
     Value m_endedRequest; ///< The client's record of the request that the terminal ended last.
     bool m_unanswered = false;
     bool m_strayFirst = false; ///< The true reply follows a value that is none, and must not be taken.
+    /// The reply that is coming cannot be used, and must end the request as one that reached the register.
+    QString m_unusable;
     bool m_holding = false;
     bool m_mayTurnDown = true;
     QSet<QString> m_sinceTap;
@@ -59,6 +63,7 @@ private:
     Subscription m_requests;
     Subscription m_abandoned;
     Subscription m_ended;
+    Subscription m_failures;
     std::vector<Subscription> m_completions;
 };
 

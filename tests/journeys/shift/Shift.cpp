@@ -159,6 +159,12 @@ Shift::Action Shift::goingBack(const QString &name, int weight)
     return {name, weight, [this] { pressBack(); }};
 }
 
+const QStringList Shift::EdgeQuantities{"9007199254740",      "9007199254740,9", "9007199254741",
+                                        "9007199254739,5",    "10000000000000",  "123456789012345678",
+                                        "2,50000000000000001"};
+const QStringList Shift::EdgePrices{"90071992547409,91", "90071992547409,92", "90071992547410",
+                                    "100000000000000",   "3,500000000000001", "99999999999999"};
+
 /// Few, so that their lines meet.
 QString Shift::anyArticle()
 {

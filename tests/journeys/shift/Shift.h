@@ -7,12 +7,13 @@
 namespace qor::test {
 
 /// A waiter who taps at random while the register fails now and then: it refuses, holds, repeats or loses
-/// replies, answers with another type, with prices that cannot be read or with swollen names. After every
-/// action:
+/// replies, answers with another type, with prices that cannot be read, with swollen names or without the
+/// list. The waiter types quantities and prices up to and past what can be counted. After every action:
 /// - what the kitchen has or is about to be told is what is ordered or paid, by article and form;
 /// - every amount charged is the total that was shown;
 /// - what is paid leaves what is ordered: nothing is paid twice, nor kept once paid;
 /// - no answered request has been sent again without a tap, and none has been answered twice;
+/// - a reply that cannot be used is not acted on, and is not taken for a register out of reach;
 /// - no request carries a number that is not finite;
 /// - no number is shown in more digits than any amount that can be counted;
 /// - any wait can be left.
@@ -42,6 +43,11 @@ protected:
 
     QString anyArticle();
     QString anyLine(const QString &prefix);
+    /// Quantities just under, at and past the largest that can be counted, some longer than 14 characters,
+    /// and near it for steps to take past it.
+    static const QStringList EdgeQuantities;
+    /// Unit prices so, whose sums with the rest of an order cannot be written to the cent.
+    static const QStringList EdgePrices;
     int lineCount() const { return int(app.OrderArticles.size()); }
     /// The weight, provided that the order has lines.
     int withLines(int weight) const { return lineCount() > 0 ? weight : 0; }

@@ -56,6 +56,8 @@ class SingleShift : public Shift {
             onTab("btn_basic", typing("type a quantity", 2, "inp_qty", {"1", "2", "3", "0,5", "2,3", "0"})),
             onTab("btn_basic", typing("discount a line", 1, "inp_discount", {"0", "5", "12,5", "33", "80"})),
             onTab("btn_basic", typing("type a price", 1, "inp_price", {"1,15", "2,35", "10"})),
+            onTab("btn_basic", typing("type a quantity at the edge", 1, "inp_qty", EdgeQuantities)),
+            onTab("btn_basic", typing("type a price at the edge", 1, "inp_price", EdgePrices)),
             picking("comment", 3, "btn_comment", "list_comments"),
             picking("modifier", 2, "btn_modificator", "list_mods"),
             picking("free add-on", 2, "btn_free_addons", "list_free_addons"),

@@ -46,6 +46,7 @@ class TabbedShift : public Shift {
         return {
             tapping("step the quantity", 2, step),
             typing("type a quantity", 1, "qty", {"1", "2", "3", "0,5", "2,25", "0"}),
+            typing("type a quantity at the edge", 1, "qty", EdgeQuantities),
             typing("discount a line", 1, "dis", {"0", "5", "12,5", "33", "80"}),
             tappingAny("comment", 4, "zirList/row:*"),
             tappingAny("course", 1, "wakList/row:*"),
@@ -112,7 +113,9 @@ class TabbedShift : public Shift {
                     select.perform();
                     tap("split_" + dice.oneOf<QString>({"", "", "q"}) + arrow);
                     if (dialog()) {
-                        fill("MessageBox/input", dice.oneOf({"0,1", "0,25"}));
+                        fill("MessageBox/input", dice.percent(90)
+                                                     ? dice.oneOf({"0,1", "0,25"})
+                                                     : EdgeQuantities[dice.below(EdgeQuantities.size())]);
                         tapDialog();
                     }
                     // A quantity that is too much is asked for again.
