@@ -59,8 +59,8 @@ TEST_F(LineActions, APieceMoreThanALineCanCountIsRefusedOrGoesToALineOfItsOwn)
     answerDialog();
     addOrMergeLine(app, lager);
 
-    EXPECT_EQ(lines(), "1 Lager, 9007199254740 Lager");
-    EXPECT_EQ(pending(), "9007199254741 Lager");
+    EXPECT_EQ(lines(), "1 Lager, 1125899906842 Lager");
+    EXPECT_EQ(pending(), "1125899906843 Lager");
 }
 
 TEST_F(LineActions, AStepBelowZeroCancelsOnlyWhatWasThere)

@@ -150,13 +150,13 @@ TEST_F(LineEditing, ANumberThatCannotBeCountedIsRefusedAndTheFieldKeepsItsLast)
         QString typed;
         bool taken;
     } cases[] = {
-        {Editor::Popup, &LineFields::qty, "9007199254740,94", true}, // read as ,9
-        {Editor::Popup, &LineFields::qty, "9007199254740,96", false}, // read as 9007199254741
+        {Editor::Popup, &LineFields::qty, "1125899906842,64", true}, // read as ,6
+        {Editor::Popup, &LineFields::qty, "1125899906842,66", false}, // read as ,7
         {Editor::Popup, &LineFields::qty, "-10000000000000", false},
         {Editor::Popup, &LineFields::qty, "1" + QString(400, u'0'), false}, // read as infinity
         {Editor::Popup, &LineFields::qty, "12345678901234567,8 pieces", true}, // no number, passed over
-        {Editor::Screen, &LineFields::qty, "9007199254740,9909", true},
-        {Editor::Screen, &LineFields::qty, "9007199254740,9931", false},
+        {Editor::Screen, &LineFields::qty, "1125899906842,6229", true},
+        {Editor::Screen, &LineFields::qty, "1125899906842,6241", false},
         {Editor::Popup, &LineFields::price, "90071992547409,91", true},
         {Editor::Popup, &LineFields::price, "90071992547409,92", false},
         {Editor::Popup, &LineFields::discount, "1" + QString(400, u'0'), true}, // held to the limit
@@ -172,13 +172,26 @@ TEST_F(LineEditing, ANumberThatCannotBeCountedIsRefusedAndTheFieldKeepsItsLast)
     }
 
     LineFields fields(line, Editor::Popup);
-    fields.qty.type("9007199254740");
+    fields.qty.type("1125899906842");
     fields.stepQuantity(1);
-    EXPECT_EQ(fields.qty.text, "9007199254740");
-    EXPECT_EQ(fields.qty.refusal(), quantityRefusal(9007199254741));
+    EXPECT_EQ(fields.qty.text, "1125899906842");
+    EXPECT_EQ(fields.qty.refusal(), quantityRefusal(1125899906843));
     fields.stepQuantity(-1);
-    EXPECT_EQ(fields.qty.text, "9007199254739,0");
+    EXPECT_EQ(fields.qty.text, "1125899906841,0");
     EXPECT_EQ(fields.qty.refusal(), "");
+}
+
+TEST_F(LineEditing, AQuantityCorrectedFromTheLargestCountableIsWhatTheKitchenIsTold)
+{
+    // The kitchen's entry is the difference from what it had: of pieces held too coarsely for thousandths,
+    // 1.3 less the largest, plus the largest, would tell it 1.301.
+    logIn();
+    const double largest = largestCountableQuantity();
+    const Line line = add(Lager);
+    LineEdit(app, line, Editor::Screen).apply({.qty = largest});
+    LineEdit(app, line, Editor::Screen).apply({.qty = 1.3});
+    EXPECT_EQ(lines(), "1.3 Lager");
+    EXPECT_EQ(pending(), "1.3 Lager") << "the kitchen is told what is ordered";
 }
 
 TEST_F(LineEditing, AFieldMarksTheRegistersNumberThatItCouldNotTake)
@@ -192,7 +205,7 @@ TEST_F(LineEditing, AFieldMarksTheRegistersNumberThatItCouldNotTake)
     } cases[] = {
         {1e300, 1e308, "?", "?"},
         {numbers::NaN, 6e13, "?", "60000000000000,00"},
-        {9007199254740, 90071992547410, "9007199254740,0", "?"},
+        {1125899906842, 90071992547410, "1125899906842,0", "?"},
     };
     for (const auto &[qty, priced, shownQty, shownPrice] : cases) {
         SCOPED_TRACE(shownQty + std::string(" ") + shownPrice);

@@ -121,13 +121,13 @@ TEST_F(Splitting, ARowThatCouldNotCountWhatArrivesLeavesItToARowOfItsOwn)
 {
     // Two rows that each can be counted would merge into one that cannot, and no longer move.
     setMerging(true);
-    SplitBill bill({row(7, 5e12), row(7, 5e12)});
-    bill.TransferQuantity(*bill.lines(Side::Left)[1], 5e12, Side::Left);
-    bill.TransferQuantity(*bill.lines(Side::Left)[0], 5e12, Side::Left);
-    EXPECT_EQ(quantities(bill), "| 5000000000000 5000000000000");
+    SplitBill bill({row(7, 6e11), row(7, 6e11)});
+    bill.TransferQuantity(*bill.lines(Side::Left)[1], 6e11, Side::Left);
+    bill.TransferQuantity(*bill.lines(Side::Left)[0], 6e11, Side::Left);
+    EXPECT_EQ(quantities(bill), "| 600000000000 600000000000");
 
-    bill.TransferQuantity(*bill.lines(Side::Right)[0], 1e13, Side::Right);
-    EXPECT_EQ(quantities(bill), "5000000000000 5000000000000 |");
+    bill.TransferQuantity(*bill.lines(Side::Right)[0], 1.2e12, Side::Right);
+    EXPECT_EQ(quantities(bill), "600000000000 600000000000 |");
 }
 
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)

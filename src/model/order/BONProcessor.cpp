@@ -15,8 +15,10 @@ using Test = std::function<bool(const Article &)>;
 
 constexpr int QuantityDecimals = 3;
 constexpr double ThousandthsInOne = 1000;
-// Beyond this, a quantity has no thousandths left to count in: 1e300 plus one is still 1e300.
-constexpr double WholeThousandths = 0x1p53;
+// Beyond this, a quantity's sums and differences are not held to the thousandth, though its thousandths
+// may still be a whole number of them: 9007199254740 less itself plus 1.3 is 1.30078125, and 1e300 plus
+// one is still 1e300. Below it, each is within a quarter of a thousandth.
+constexpr double WholeThousandths = 0x1p50;
 
 double rounded(double qty)
 {

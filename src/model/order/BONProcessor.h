@@ -37,7 +37,8 @@ public:
 };
 
 /// Whether a quantity can be counted with, to the thousandth at which the list counts: one that is not
-/// finite, or so large that it has no thousandths, cannot. The terminal never sets such a quantity itself.
+/// finite, or so large that its sums are not held to the thousandth, cannot. The terminal never sets such a
+/// quantity itself.
 bool isCountableQuantity(double qty);
 
 /// The largest whole quantity that can be counted with, to tell the waiter where counting ends.

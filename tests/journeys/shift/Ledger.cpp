@@ -148,9 +148,10 @@ void Ledger::book(const standin::Invoice &invoice)
     const qint64 shown = std::exchange(m_centsShown, -1);
     require(cents == shown, QString("%1 cents were charged, and %2 shown").arg(cents).arg(shown));
 
-    // Each line is rounded by itself.
+    // Each line is rounded by itself. Near 2^53 cents, the sum here is only as exact as a cent or two.
     const double worth = unroundedCentsOf(invoice.lines);
-    require(std::abs(double(cents) - worth) < 0.501 * double(invoice.lines.size()),
+    const double slack = 0.501 * double(invoice.lines.size()) + std::abs(worth) * 0x1p-51;
+    require(std::abs(double(cents) - worth) < slack,
             QString("%1 cents were charged for lines worth %2").arg(cents).arg(worth));
     enterLines(m_paid, invoice.lines);
     ++m_invoiceCount;
@@ -168,12 +169,12 @@ Ledger::Tally Ledger::toldOrPending() const
     return tally;
 }
 
-/// A line whose quantity the register wrote unreadably, or too large to be counted in thousandths, stands for
-/// what the register stored for it.
+/// A line whose quantity the register wrote unreadably, or too large for its sums to be held to the
+/// thousandth, stands for what the register stored for it.
 Value Ledger::quantityOf(const Value &line) const
 {
     const Value &qty = line["qty"];
-    if (std::isfinite(qty.toNumber()) && std::abs(qty.toNumber()) * PartsOfAPiece < 0x1p53)
+    if (std::isfinite(qty.toNumber()) && std::abs(qty.toNumber()) * PartsOfAPiece < 0x1p50)
         return qty;
     for (const standin::StoredOrder &order : m_till.orders()) {
         for (const Value &row : order.rows) {

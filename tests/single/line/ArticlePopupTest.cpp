@@ -128,7 +128,7 @@ TEST_F(LinePopup, AnAddonPriceThatCannotBeReadIsMarked)
 TEST_F(LinePopup, AQuantityOrPriceThatCannotBeCountedIsRefusedAsTypedAndTheKitchenGetsWhatIsOrdered)
 {
     editNewLine(Lager);
-    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "9007199254740");
+    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "1125899906842");
     const QString tooDear = Lang::alerts("price_uncountable.text").replace("##MAX##", "90071992547409");
     const auto expectRefused = [&](const QString &field, const QString &kept, const QString &refusal) {
         EXPECT_EQ(text(field), kept) << field.toStdString();
@@ -155,9 +155,9 @@ TEST_F(LinePopup, AQuantityOrPriceThatCannotBeCountedIsRefusedAsTypedAndTheKitch
     tap("btn_apply");
 
     longPress(tile(Cheesecake));
-    fill("inp_qty", "9007199254740");
+    fill("inp_qty", "1125899906842");
     tap("btn_plus");
-    expectRefused("inp_qty", "9007199254740", tooMany);
+    expectRefused("inp_qty", "1125899906842", tooMany);
     tap("btn_apply");
     tap("btn_delete");
 

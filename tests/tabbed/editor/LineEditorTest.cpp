@@ -282,7 +282,7 @@ TEST_F(LineEditor, OfTwoRowsLeftByASplitApplyChangesTheOneThatWasOpened)
 TEST_F(LineEditor, AQuantityThatCannotBeCountedIsRefusedAsTypedOrSteppedAndTheKitchenGetsWhatIsPaid)
 {
     editNewLine(Lager);
-    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "9007199254740");
+    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "1125899906842");
     const auto expectRefused = [&](const QString &kept, const QString &refusal) {
         EXPECT_EQ(text("qty"), kept);
         EXPECT_EQ(isShown("qty_refusal") ? text("qty_refusal") : "", refusal) << kept.toStdString();
@@ -304,9 +304,9 @@ TEST_F(LineEditor, AQuantityThatCannotBeCountedIsRefusedAsTypedOrSteppedAndTheKi
 
     add(Cheesecake);
     edit(0);
-    fill("qty", "9007199254740");
+    fill("qty", "1125899906842");
     tap("qty_plus");
-    expectRefused("9007199254740", tooMany);
+    expectRefused("1125899906842", tooMany);
     tap("add");
     choosePrinter();
     tap("btn_order");
@@ -328,7 +328,7 @@ TEST_F(LineEditor, AQuantityThatCannotBeCountedIsRefusedAsTypedOrSteppedAndTheKi
     awaitView("GroupsView");
 
     EXPECT_EQ(standIn.kitchenQuantity(Lager), 5);
-    EXPECT_EQ(standIn.kitchenQuantity(Cheesecake), 9007199254740);
+    EXPECT_EQ(standIn.kitchenQuantity(Cheesecake), 1125899906842);
     EXPECT_EQ(standIn.invoices().size(), 2U);
 }
 
