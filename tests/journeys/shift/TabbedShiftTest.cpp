@@ -27,7 +27,9 @@ class TabbedShift : public Shift {
         return withLineActions("ordList",
                                {tapping("add", lineCount() < 6 ? 8 : 1, "artList/" + anyArticle()),
                                 tapping("go to the order", withLines(8), "btn_order"),
-                                tapping("go to the orders", lineCount() == 0 ? 10 : 1, "TabBar/Orders")});
+                                tapping("go to the orders", lineCount() == 0 ? 10 : 1, "TabBar/Orders"),
+                                // Lines added before merging was switched on may be joined by a split.
+                                {"switch merging", withLines(1), [this] { switchMerging(); }}});
     }
 
     Actions withLineActions(const QString &list, Actions actions)
