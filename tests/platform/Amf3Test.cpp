@@ -331,7 +331,16 @@ TEST(Amf3, WhatItTakesItTakesAgainOnceWrittenAgain)
                                            "G5ScIFbDKmgRgS8cQASYv3/8Mzn1tcnFoDaEnyg"
                                            "tkkTI6L5MMoYZYwy4Awe5v+j4UBTBgBAECoy"));
     ASSERT_EQ(found.size(), 3'457);
-    for (const QByteArray &bytes : {keyThatHidesACycle(50), keyThatHidesACycle(2'000), found}) {
+    // Found by fuzzing too: what a dictionary leaves out, holding itself, stayed in memory for good. Each of
+    // these is taken, and taken again once written without what was left out.
+    const QByteArray leftOut[] = {
+        QByteArray::fromHex("110300 09030109 02 01"), // {[itself]: null}
+        QByteArray::fromHex("110500 060361 09030109 02 0600 01"), // {a: [itself], a: null}
+        QByteArray::fromHex(
+            "110500 09030109 02 01 0a0b01 0361 0a04 01 0600"), // {[itself]: null, {a: itself}: "a"}
+    };
+    for (const QByteArray &bytes :
+         {keyThatHidesACycle(50), keyThatHidesACycle(2'000), found, leftOut[0], leftOut[1], leftOut[2]}) {
         SCOPED_TRACE(bytes.size());
         amf3::Decoder decoder(amf3::Cycles::Keep);
         if (decoder.feed(bytes) != State::Complete) {
@@ -342,6 +351,26 @@ TEST(Amf3, WhatItTakesItTakesAgainOnceWrittenAgain)
         const QByteArray again = amf3::encode(value);
         EXPECT_EQ(decoder.feed(again), State::Complete) << decoder.error().toStdString();
         breakCycles(decoder.take());
+        breakCycles(value);
+    }
+}
+
+// What a dictionary leaves out is let go of, but a cycle that the value holds is kept whole.
+TEST(Amf3, AKeptCycleStaysWhereTheValueHoldsIt)
+{
+    const struct {
+        const char *hex;
+        const char *field;
+    } cases[] = {
+        {"110300 09030109 02 0902", "#0"}, // {[itself]: the same array}
+        {"110500 060361 01 0600 09030109 02", "a"}, // {a: null, a: [itself]}
+    };
+    for (const auto &[hex, field] : cases) {
+        SCOPED_TRACE(hex);
+        const Value value = amf3::decode(QByteArray::fromHex(hex), amf3::Cycles::Keep).value();
+        const Value &array = value[field];
+        ASSERT_TRUE(array.isArray());
+        EXPECT_EQ(array.items().at(0), array);
         breakCycles(value);
     }
 }

@@ -91,8 +91,18 @@ Value Parser::take()
 {
     if (m_state != Decoder::State::Complete)
         return {};
+    Value value = std::move(m_values.front());
+    // What the value leaves out, as a dictionary's key that is a container or the value of a key that
+    // repeats, is freed with the decoder's tables, unless a kept cycle holds it.
+    if (m_sawCycle && m_cycles == Cycles::Keep) {
+        Values made;
+        made.reserve(m_objects.size());
+        for (Object &object : m_objects)
+            made.push_back(std::move(object.value));
+        emptyUnreached(value, made);
+    }
     m_objects.clear();
-    return std::move(m_values.front());
+    return value;
 }
 
 bool Parser::step(Input &input)

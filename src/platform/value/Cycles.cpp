@@ -1,6 +1,9 @@
 #include "platform/value/Cycles.h"
 
+#include "platform/value/Keys.h"
+
 #include <QHash>
+#include <QSet>
 
 namespace qor {
 namespace {
@@ -26,6 +29,18 @@ void setContents(const Value &container, Values contents)
         return container.asList().assign(std::move(contents));
     contents.resize(container.items().size());
     container.asArray().items() = std::move(contents);
+}
+
+void empty(const Value &container)
+{
+    if (container.isRecord())
+        return container.asRecord().assign(std::make_shared<Keys>(), {});
+    if (container.isList())
+        return container.asList().assign({});
+    Array array = container.asArray();
+    if (array.hasMembers())
+        empty(array.members());
+    array.items().clear();
 }
 
 /// A depth-first walk with a stack of its own, which visits each container once.
@@ -92,6 +107,24 @@ void breakCycles(const Value &value)
 {
     for (auto &[container, contents] : CycleSearch().run(value))
         setContents(container, std::move(contents));
+}
+
+void emptyUnreached(const Value &value, const Values &containers)
+{
+    QSet<const void *> reached;
+    Values next{value};
+    while (!next.empty()) {
+        const Value member = std::move(next.back());
+        next.pop_back();
+        if (!member.identity() || reached.contains(member.identity()))
+            continue;
+        reached.insert(member.identity());
+        std::ranges::move(contentsOf(member), std::back_inserter(next));
+    }
+    for (const Value &container : containers) {
+        if (container.identity() && !reached.contains(container.identity()))
+            empty(container);
+    }
 }
 
 } // namespace qor
