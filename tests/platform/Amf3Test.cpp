@@ -164,31 +164,42 @@ TEST(Amf3, LikeRecordsShareTheirKeysAndReferencedTexts)
     EXPECT_EQ(describe(rows), R"([{a: "x", b: 1}, {a: "x"}])");
 }
 
-// Written item by item, as a list's copy is: more texts than the writer's table holds, and records that it
-// writes whole each time beside records that it refers to.
+// Written item by item, as a list's copy is: more texts than the writer's table holds, and records that
+// recur, each let go of as it is written.
 TEST(Amf3, AnArrayWrittenItemByItemReadsBackAsItWas)
 {
-    const Record plain{{"name", "Ana"}};
-    const Record holder{{"plain", plain}, {"tags", Array{"a"}}};
-    Values items{plain, holder};
-    for (int i = 0; i < 70'000; ++i)
-        items.push_back(QString::number(i));
-    items.insert(items.end(), {"0", "69999", plain, holder, Record{{"name", "Ana"}, {"n", 1}}});
+    Values items;
+    std::vector<std::weak_ptr<const void>> records;
+    {
+        const Record plain{{"name", "Ana"}};
+        const Record holder{{"plain", plain}, {"tags", Array{"a"}}, {"again", plain}};
+        items = {plain, holder};
+        for (int i = 0; i < 70'000; ++i)
+            items.push_back(QString::number(i));
+        items.insert(items.end(), {"0", "69999", plain, holder, Record{{"name", "Ana"}, {"n", 1}}});
+        for (const Value &item : items) {
+            if (item.isRecord())
+                records.push_back(item.asRecord().weak());
+        }
+    }
+    const QString before = describe(Array(items));
 
     amf3::ArrayWriter writer(std::ssize(items));
     QByteArray bytes;
-    for (const Value &item : items) {
-        writer.write(item);
+    for (Value &item : items) {
+        writer.write(std::exchange(item, Value()));
         if (writer.untaken() > 1000)
             bytes += writer.takeBytes();
     }
+    EXPECT_TRUE(std::ranges::all_of(records, &std::weak_ptr<const void>::expired))
+        << "the writer holds no record that it has written";
     bytes += writer.takeBytes();
     EXPECT_EQ(writer.untaken(), 0);
 
     const Array copy = decoded(bytes).asArray();
-    EXPECT_EQ(describe(copy), describe(Array(items)));
-    EXPECT_NE(copy.at(70'004), copy.at(0)) << "a record that holds no container is its own copy";
-    EXPECT_EQ(copy.at(70'005), copy.at(1));
+    EXPECT_EQ(describe(copy), before);
+    EXPECT_NE(copy.at(70'005), copy.at(1)) << "each item is a copy of its own";
+    EXPECT_EQ(copy.at(1)["plain"], copy.at(1)["again"]) << "within an item, what recurs is one value";
 }
 
 // The values that come before a long list stay where they were when it takes its own.

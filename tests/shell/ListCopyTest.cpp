@@ -4,6 +4,7 @@
 namespace qor::test {
 namespace {
 
+// An array that two records share comes back as an equal array in each.
 TEST(ListCopy, GivesBackManyPiecesOfRecordsAsTheyWere)
 {
     const Array shared{"shared"};
@@ -20,8 +21,25 @@ TEST(ListCopy, GivesBackManyPiecesOfRecordsAsTheyWere)
     const ListCopy copy(records);
     const Values back = copy.records();
     EXPECT_EQ(describe(Array(back)), before);
-    EXPECT_EQ(back.at(20'000)["tags"], back.at(20'001)["tags"]);
     EXPECT_EQ(describe(Array(ListCopy(Values()).records())), "[]");
+}
+
+// A text that recurs is written once and referred to, and comes back however often it recurs, beyond what a
+// reply's references may unfold to.
+TEST(ListCopy, GivesBackATextThatRecursWhateverItsLength)
+{
+    const QString note(1 << 20, u'n');
+    Values records;
+    for (int id = 1; id <= 40; ++id)
+        records.push_back(Record{{"id", id}, {"note", note}, {"tags", Array{note}}});
+
+    const Values back = ListCopy(records).records();
+    ASSERT_EQ(back.size(), 40);
+    for (const Value &record : back) {
+        EXPECT_EQ(record["note"], note);
+        EXPECT_EQ(record["tags"].items().at(0), note);
+    }
+    EXPECT_EQ(back.back()["id"], 40);
 }
 
 } // namespace

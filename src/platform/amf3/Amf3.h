@@ -21,10 +21,11 @@ QByteArray encode(const Value &value);
 class Encoder;
 
 /// Writes an array one item at a time, as a copy of a long list that only this decoder reads back, so that
-/// each item can be let go of once it is written and the writer keeps little of its own. A record that holds
-/// no record, array or list is written whole wherever it recurs, and reads back as an equal record of its
-/// own; the table of texts stops growing at a size that holds the names of the fields and the values that
-/// recur. What is written as something to refer to is held until the writer goes.
+/// each item can be let go of once it is written and the writer keeps little of its own. An item refers to
+/// nothing in the items before it: what recurs in several is written whole in each, and reads back as an
+/// equal value of its own. The table of texts stops growing at a size that holds the names of the fields and
+/// the values that recur, and a text that recurs is written as a reference to it, so the copy is read back
+/// with a decoder that trusts its references (see Decoder::trustReferences).
 class ArrayWriter {
 public:
     explicit ArrayWriter(qsizetype count);

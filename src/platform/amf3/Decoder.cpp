@@ -56,6 +56,12 @@ void Decoder::setBudget(qsizetype weight)
     m_parser->setBudget(weight);
 }
 
+void Decoder::trustReferences()
+{
+    m_trusted = true;
+    m_parser->trustReferences();
+}
+
 bool Decoder::sawCycle() const
 {
     return m_parser->sawCycle();
@@ -71,8 +77,11 @@ Value Decoder::take()
 void Decoder::reset()
 {
     const qsizetype budget = m_budget;
+    const bool trusted = m_trusted;
     *this = Decoder(m_cycles);
     setBudget(budget);
+    if (trusted)
+        trustReferences();
 }
 
 std::optional<Value> decode(QByteArrayView bytes, Cycles cycles)

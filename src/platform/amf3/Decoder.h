@@ -33,6 +33,10 @@ public:
     qsizetype weight() const;
     /// Refuses a value as malformed once its weight would pass this, here and after each reset.
     void setBudget(qsizetype weight);
+    /// Lets references repeat values and text beyond the limits that keep a few bytes from claiming endless
+    /// memory, here and after each reset: for bytes that this program wrote from a value that it held, whose
+    /// references unfold to no more than that value did.
+    void trustReferences();
     /// Whether the value as sent contains itself, be the cycle cut or kept. Ask before taking the value.
     bool sawCycle() const;
 
@@ -44,6 +48,7 @@ public:
 private:
     Cycles m_cycles;
     qsizetype m_budget;
+    bool m_trusted = false;
     std::unique_ptr<Parser> m_parser;
     QByteArray m_unread; ///< The start of a token whose end has not arrived.
     qsizetype m_fed = 0;

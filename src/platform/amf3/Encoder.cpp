@@ -25,14 +25,6 @@ bool fitsInteger(double number)
     return number >= -integerLimit && number < integerLimit && number == std::trunc(number) && !negativeZero;
 }
 
-bool holdsNoContainer(const Record &record)
-{
-    return std::ranges::none_of(record.values(), [](const Value &value) {
-        const Value::Kind kind = value.kind();
-        return kind == Value::Kind::Record || kind == Value::Kind::Array || kind == Value::Kind::List;
-    });
-}
-
 } // namespace
 
 /// Keeps its own stack, because references can chain values deeper than the call stack goes.
@@ -58,6 +50,10 @@ public:
         while (!m_pending.empty())
             writeNext();
     }
+
+    /// What is written next refers to nothing written before: the values written so far may be let go of,
+    /// and their addresses taken by others.
+    void forgetObjects() { m_objects.clear(); }
 
     /// The head of an array of that many items and no named members, which the next values fill.
     void writeArrayHead(qsizetype count)
@@ -148,7 +144,7 @@ private:
 
     void writeBytes(const QByteArray &bytes)
     {
-        if (!begin(Marker::ByteArray, {bytes.constData(), bytes.size()}, bytes))
+        if (!begin(Marker::ByteArray, {bytes.constData(), bytes.size()}))
             return;
         writeLength(bytes.size());
         m_bytes.append(bytes);
@@ -156,19 +152,15 @@ private:
 
     void writeRecord(const Record &record)
     {
-        if (m_purpose == Purpose::Copy && holdsNoContainer(record)) {
-            write(Marker::Object);
-            ++m_objectCount; // The reader numbers it all the same.
-        } else if (!begin(Marker::Object, {record.identity(), 0}, record)) {
+        if (!begin(Marker::Object, {record.identity(), 0}))
             return;
-        }
         writeTraits(m_recordTraits, dynamicBit, {});
         m_pending.push_back({&record.values(), &record.keys()});
     }
 
     void writeArray(const Array &array)
     {
-        if (!begin(Marker::Array, {array.identity(), 0}, array))
+        if (!begin(Marker::Array, {array.identity(), 0}))
             return;
         writeLength(array.size());
         m_pending.push_back({&array.items()});
@@ -180,7 +172,7 @@ private:
 
     void writeList(const List &list)
     {
-        if (!begin(Marker::Object, {list.identity(), 0}, list))
+        if (!begin(Marker::Object, {list.identity(), 0}))
             return;
         writeTraits(m_listTraits, externalizableBit, listAlias);
         write(Marker::Array);
@@ -190,9 +182,8 @@ private:
         m_pending.push_back({&list.source()});
     }
 
-    /// False when the object has been written before, and a reference was all that it took. A copy holds
-    /// what it refers to by address, as its writer may let go of the rest.
-    bool begin(Marker marker, const Address &address, const Value &object)
+    /// False when the object has been written before, and a reference was all that it took.
+    bool begin(Marker marker, const Address &address)
     {
         write(marker);
         if (const auto known = m_objects.constFind(address); known != m_objects.cend()) {
@@ -200,8 +191,6 @@ private:
             return false;
         }
         m_objects.insert(address, m_objectCount++);
-        if (m_purpose == Purpose::Copy)
-            m_held.push_back(object);
         return true;
     }
 
@@ -274,7 +263,6 @@ private:
     QHash<QString, quint32> m_strings;
     QHash<Address, quint32> m_longStrings;
     QHash<Address, quint32> m_objects;
-    Values m_held;
     quint32 m_stringCount = 0;
     quint32 m_objectCount = 0;
     quint32 m_traitsCount = 0;
@@ -298,6 +286,7 @@ ArrayWriter::~ArrayWriter() = default;
 void ArrayWriter::write(const Value &item)
 {
     m_encoder->write(item);
+    m_encoder->forgetObjects();
 }
 
 QByteArray ArrayWriter::takeBytes()

@@ -81,7 +81,8 @@ QByteArrayView Parser::parse(QByteArrayView bytes)
         const Input tokenStart = input;
         if (!step(input))
             return tokenStart.rest();
-        if (m_frames.empty() && (!m_sawCycle || m_cycles == Cycles::Cut || walksWithinLimits()))
+        if (m_frames.empty()
+            && (!m_sawCycle || m_cycles == Cycles::Cut || !m_limitsUnfolding || walksWithinLimits()))
             m_state = Decoder::State::Complete;
     }
     return input.rest();
@@ -498,9 +499,9 @@ bool Parser::spend(const Spent &spent)
     m_spent.values += spent.values;
     m_spent.text += spent.text;
     m_spent.weight += spent.weight;
-    if (m_spent.values > maxValues)
+    if (m_limitsUnfolding && m_spent.values > maxValues)
         return fail("too many values");
-    if (m_spent.text - m_carried > maxUnfoldedText)
+    if (m_limitsUnfolding && m_spent.text - m_carried > maxUnfoldedText)
         return fail("too much text");
     return m_spent.weight <= m_budget || fail("more than may be held");
 }

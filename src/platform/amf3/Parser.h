@@ -28,6 +28,7 @@ public:
     bool sawCycle() const { return m_sawCycle; }
     qsizetype weight() const { return m_spent.weight; }
     void setBudget(qsizetype weight) { m_budget = weight; }
+    void trustReferences() { m_limitsUnfolding = false; }
 
     // Public only so that the type information at the end can name them.
     /// Values and characters of text, each counted every time that it is used, and roughly the bytes that
@@ -127,6 +128,7 @@ private:
     Spent m_spent;
     qsizetype m_carried = 0; ///< Characters of text that came as bytes, and not by a reference.
     qsizetype m_budget = std::numeric_limits<qsizetype>::max();
+    bool m_limitsUnfolding = true; ///< Holds values and unfolded text to their limits.
 
     std::vector<Frame> m_frames;
     Values m_values;

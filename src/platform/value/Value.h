@@ -54,6 +54,8 @@ public:
     qsizetype size() const;
 
     const void *identity() const { return d.get(); }
+    /// A handle that does not keep the record, and expires with its last handle.
+    std::weak_ptr<const void> weak() const { return d; }
     bool operator==(const Record &) const = default;
 
 private:

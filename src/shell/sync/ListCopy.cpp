@@ -3,6 +3,7 @@
 #include "platform/amf3/Amf3.h"
 #include "platform/amf3/Decoder.h"
 #include "platform/files/Compression.h"
+#include "services/store/AppMobileMaster.h"
 
 namespace qor {
 namespace {
@@ -34,12 +35,24 @@ void ListCopy::keep(const QByteArray &bytes)
 Values ListCopy::records() const
 {
     amf3::Decoder decoder;
+    decoder.trustReferences(); // It unfolds to the list that was held, whatever its texts.
+    QString fault;
     for (const QByteArray &piece : m_pieces) {
         const std::optional<QByteArray> bytes = zlib::uncompress(piece);
-        if (!bytes || decoder.feed(*bytes) == amf3::Decoder::State::Malformed)
-            return {};
+        if (!bytes)
+            fault = "a piece cannot be uncompressed";
+        else if (decoder.feed(*bytes) == amf3::Decoder::State::Malformed)
+            fault = decoder.error();
+        if (!fault.isEmpty())
+            break;
     }
-    return decoder.state() == amf3::Decoder::State::Complete ? decoder.take().items() : Values();
+    if (fault.isEmpty() && decoder.state() == amf3::Decoder::State::Complete)
+        return decoder.take().items();
+    AppMobileMaster::LogToFile(
+        "ERROR: The copy of a list kept while its reply arrived cannot be read, and the "
+        "list is left empty: "
+        + (fault.isEmpty() ? QString("it ends too early") : fault));
+    return {};
 }
 
 } // namespace qor
