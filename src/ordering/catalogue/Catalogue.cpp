@@ -3,12 +3,12 @@
 #include "model/functions/Shown.h"
 #include "ordering/catalogue/ListCache.h"
 #include "ordering/order/LineActions.h"
+#include "ordering/search/PlainText.h"
 #include "ordering/search/SearchPattern.h"
 #include "platform/value/Numbers.h"
 #include "shell/sync/RegisterLists.h"
 
 #include <QSet>
-#include <QStringMatcher>
 
 #include <algorithm>
 #include <iterator>
@@ -68,11 +68,9 @@ Values Catalogue::inGroup(const Value &article_group_id) const
 Values Catalogue::named(const QString &part) const
 {
     const QString wanted = part.toLower();
-    // Its table of skips is made once for the whole catalogue, where contains() starts afresh at each name.
-    const QStringMatcher matcher(wanted);
     return search(
-        m_lastNamed, wanted, true, [&](qsizetype i) { return matcher.indexIn(m_lowerCaseNames.at(i)) >= 0; },
-        [&] { return m_lowerCaseNames.holding(matcher); });
+        m_lastNamed, wanted, true, [&](qsizetype i) { return placeOf(wanted, m_lowerCaseNames.at(i)) >= 0; },
+        [&] { return m_lowerCaseNames.holding(wanted); });
 }
 
 Values Catalogue::matching(const QString &typed) const
@@ -85,9 +83,9 @@ Values Catalogue::matching(const QString &typed) const
     const auto findAll = [&] {
         if (!pattern.isPlain())
             return everyWhere(matches);
-        const QStringMatcher matcher(typed.toLower());
+        const QString wanted = typed.toLower();
         std::vector<qsizetype> found;
-        std::ranges::set_union(m_lowerCaseNames.holding(matcher), m_lowerCaseEans.holding(matcher),
+        std::ranges::set_union(m_lowerCaseNames.holding(wanted), m_lowerCaseEans.holding(wanted),
                                std::back_inserter(found));
         return found;
     };

@@ -2,9 +2,8 @@
 
 #include <QString>
 
+#include <bitset>
 #include <vector>
-
-class QStringMatcher;
 
 namespace qor::ordering {
 
@@ -15,12 +14,18 @@ public:
     void append(QStringView text);
 
     QStringView at(qsizetype i) const;
-    /// The places of the texts that hold what the matcher looks for, in order.
-    std::vector<qsizetype> holding(const QStringMatcher &matcher) const;
+    /// The places of the texts that hold `part`, in order; every place for an empty part.
+    std::vector<qsizetype> holding(QStringView part) const;
 
 private:
+    /// Whether some text holds every ASCII unit of `part`.
+    bool mayHold(QStringView part) const;
+
     QString m_joined;
     std::vector<qsizetype> m_starts; ///< Of each text in m_joined; a separator follows each.
+    /// The ASCII units that stand in some text. Bar codes hold only digits, so that a search for letters need
+    /// not read them at all.
+    std::bitset<128> m_asciiUnits;
 };
 
 } // namespace qor::ordering

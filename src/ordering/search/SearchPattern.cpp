@@ -1,6 +1,7 @@
 #include "ordering/search/SearchPattern.h"
 
 #include "ordering/search/PatternParser.h"
+#include "ordering/search/PlainText.h"
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ bool hasMeaning(QChar character)
 SearchPattern::SearchPattern(const QString &typed)
     : m_text(typed.toLower())
     , m_plain(std::ranges::none_of(m_text, hasMeaning))
-    , m_plainFinder(m_text)
 {
     if (auto program = m_plain ? std::nullopt : parsePattern(m_text))
         m_matcher.emplace(std::move(*program));
@@ -26,7 +26,7 @@ SearchPattern::SearchPattern(const QString &typed)
 bool SearchPattern::matches(QStringView lowerCaseText)
 {
     if (m_plain)
-        return m_plainFinder.indexIn(lowerCaseText) >= 0;
+        return placeOf(m_text, lowerCaseText) >= 0;
     return m_matcher && m_matcher->findsIn(lowerCaseText);
 }
 

@@ -2,8 +2,6 @@
 
 #include "ordering/search/PatternMatcher.h"
 
-#include <QStringMatcher>
-
 #include <optional>
 
 namespace qor::ordering {
@@ -24,8 +22,6 @@ public:
 private:
     QString m_text;
     bool m_plain; ///< Without any character that has a meaning, as nearly every search is.
-    /// Finds a plain text with a table of skips that is made once for the whole catalogue.
-    QStringMatcher m_plainFinder;
     std::optional<PatternMatcher> m_matcher;
 };
 

@@ -35,31 +35,40 @@ ArticlePicker::ArticlePicker(const RegisterLists &lists)
         m_synchronisations.push_back(list.onChanged([this] { reload(); }));
 }
 
-int ArticlePicker::selectedGroup() const
+void ArticlePicker::findSelectedGroup()
 {
     const Values &groups = m_groups.rows();
     const auto found = std::ranges::find_if(
         groups, [this](const Value &group) { return looseEquals(group["article_group_id"], m_groupId); });
-    return m_groupId.isNothing() || found == groups.end() ? -1 : int(found - groups.begin());
+    const int row = m_groupId.isNothing() || found == groups.end() ? -1 : int(found - groups.begin());
+    if (row != m_selectedGroup) {
+        m_selectedGroup = row;
+        emit selectionChanged();
+    }
 }
 
 void ArticlePicker::selectGroup(int row)
 {
     if (const Value *group = m_groups.at(row)) {
         m_groupId = (*group)["article_group_id"];
+        findSelectedGroup();
         setSearch({});
     }
 }
 
 void ArticlePicker::setSearch(const QString &text)
 {
-    m_search = text;
+    if (text != m_search) {
+        m_search = text;
+        emit searchChanged();
+    }
     refilter();
 }
 
 void ArticlePicker::reload()
 {
     m_groups.setRows(m_lists.groups.items());
+    findSelectedGroup();
     refilter();
 }
 

@@ -14,8 +14,8 @@ class ArticlePicker : public QObject {
     QML_UNCREATABLE("The articles tab makes it.")
     Q_PROPERTY(qor::ListModel *groups READ groups CONSTANT)
     Q_PROPERTY(qor::ListModel *articles READ articles CONSTANT)
-    Q_PROPERTY(int selectedGroup READ selectedGroup NOTIFY filterChanged)
-    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filterChanged)
+    Q_PROPERTY(int selectedGroup READ selectedGroup NOTIFY selectionChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
 
 public:
     explicit ArticlePicker(const RegisterLists &lists);
@@ -26,7 +26,7 @@ public:
     const Value *article(int row) const { return m_articles.at(row); }
 
     /// Its row; -1 for none.
-    int selectedGroup() const;
+    int selectedGroup() const { return m_selectedGroup; }
     Q_INVOKABLE void selectGroup(int row);
     QString search() const { return m_search; }
     void setSearch(const QString &text);
@@ -34,10 +34,15 @@ public:
     void stopFollowing() { m_synchronisations.clear(); }
 
 signals:
+    /// The articles are those of another group or search.
     void filterChanged();
+    // Apart, so that a letter typed does not have every group's row ask whether it is the one chosen.
+    void selectionChanged();
+    void searchChanged();
 
 private:
     void reload();
+    void findSelectedGroup();
     void refilter();
     Values passing() const;
 
@@ -45,6 +50,7 @@ private:
     LazyRowModel<Value> m_groups;
     LazyRowModel<Value> m_articles;
     Value m_groupId;
+    int m_selectedGroup = -1;
     QString m_search;
     std::vector<Subscription> m_synchronisations;
 };

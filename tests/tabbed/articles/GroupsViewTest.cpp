@@ -31,6 +31,9 @@ TEST_F(ArticlesTab, ShowsTheMostUsedAGroupOrWhatThePatternFinds)
         fill("search", typed);
         EXPECT_EQ(texts("artList/article:*/label"), found) << typed;
     }
+    fill("search", "CROISS");
+    EXPECT_EQ(texts("artList/article:*/label"), QStringList({"Croissant", "Almond croissant"}));
+    screenshot("tabbed-articles-search");
     pressEnter();
     EXPECT_EQ(text("search"), "");
     EXPECT_EQ(texts("artList/article:*/label").first(), "Lager");
