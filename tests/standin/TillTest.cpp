@@ -234,6 +234,8 @@ TEST_F(TillTest, KeepsTheFormsOfAnArticleApartAsTheKitchenIsTold)
                         .trimmed();
         return rows.join(", ");
     };
+    // A lager is ordered and paid with every ticket.
+    const Article lager = line(Lager);
     const Article plain = line(Espresso);
     Article withMilk = line(Espresso);
     withMilk.comment = "Cold milk\n";
@@ -241,19 +243,74 @@ TEST_F(TillTest, KeepsTheFormsOfAnArticleApartAsTheKitchenIsTold)
     ASSERT_EQ(forms(), "1 Espresso, 1 Espresso Cold milk, 1 Espresso");
 
     // The line was stored in pieces around the other form; its entry cancels them all under its own key.
-    pay({{line(Lager)}, {withQuantity(plain, -2)}, order::Waiters});
+    pay({{lager}, {withQuantity(plain, -2), lager}, order::Waiters});
     EXPECT_EQ(forms(), "1 Espresso Cold milk");
 
     // A piece of a cut line takes milk: its own key and row stay with the plain piece.
     save({{plain, withMilk}, {}, order::Waiters, table::Waiters});
     Article piece = withQuantity(plain, 0.25);
     piece.comment = "Cold milk\n";
-    pay({{line(Lager)}, {withQuantity(plain, -0.25), piece}, order::Waiters});
+    pay({{lager}, {withQuantity(plain, -0.25), piece, lager}, order::Waiters});
     EXPECT_EQ(forms(), "0.75 Espresso, 1 Espresso Cold milk, 0.25 Espresso Cold milk");
 
-    // Cancelled under the keys of the plain row, it still comes off coffee with milk.
-    pay({{line(Lager)}, {withQuantity(piece, -0.25)}, order::Waiters});
-    EXPECT_EQ(forms(), "0.75 Espresso, 0.75 Espresso Cold milk, 0.25 Espresso Cold milk");
+    // Cancelled under the keys of the plain row, it still comes off coffee with milk: off its own row, which
+    // kept the line's GUID in its new form.
+    pay({{lager}, {withQuantity(piece, -0.25), lager}, order::Waiters});
+    EXPECT_EQ(forms(), "0.75 Espresso, 1 Espresso Cold milk");
+}
+
+TEST_F(TillTest, TakesAPaidLineOffTheRowItNamesAndNothingElse)
+{
+    // Two decaf espressos with an extra shot, and a plain one. A piece of the first row keeps its modifier,
+    // and leaves the add-on on the row unless it carries it.
+    const QString whole = "2 Espresso, 1 Decaf of Espresso, 1 Extra shot of Espresso, 1 Espresso";
+    const struct {
+        double paid;
+        bool withShot;
+        const char *left;
+    } cases[] = {
+        {0.5, false, "1.5 Espresso, 1 Decaf of Espresso, 1 Extra shot of Espresso, 1 Espresso"},
+        {1, true, "1 Espresso, 1 Decaf of Espresso, 1 Espresso"},
+        {2, true, "1 Espresso"},
+        // More than the row holds is not made up from the plain row: the payment is refused.
+        {2.5, true, ""},
+    };
+    for (const auto &[paid, withShot, left] : cases) {
+        SCOPED_TRACE(paid);
+        if (const StoredOrder *standing = venue.orderOn(table::Free))
+            venue.removeOrder(standing->invoiceId);
+        Article decaf = line(Espresso, 2);
+        decaf.modificator = venue.article(Decaf);
+        decaf.paid_addons = {venue.article(ExtraShot)};
+        ASSERT_EQ(save({{decaf, line(Espresso)}, {}, 0, table::Free}), 0);
+        ASSERT_EQ(contentsOf(table::Free), whole);
+
+        const Id invoiceId = venue.orderOn(table::Free)->invoiceId;
+        const Articles rows = load(invoiceId);
+        Article piece = withQuantity(rows[0], paid);
+        piece.modificator = rows[1].toRecord();
+        if (withShot)
+            piece.paid_addons = {rows[2].toRecord()};
+        EXPECT_EQ(pay({{piece}, {}, static_cast<int>(invoiceId)}), *left ? 0 : 1);
+        EXPECT_EQ(contentsOf(table::Free), *left ? left : whole);
+    }
+
+    // Nor is a row that is not there, or whose quantity cannot be counted, or that lacks the add-on.
+    const Id invoiceId = venue.orderOn(table::Free)->invoiceId;
+    Articles rows = load(invoiceId);
+    rows[0].article_position_uid = "00000000-0000-4000-8000-000000000000";
+    Article oatMilk = withQuantity(load(invoiceId)[0], 1);
+    oatMilk.paid_addons = {venue.article(OatMilk)};
+    for (const Articles &lines : {Articles{rows[0]}, Articles{oatMilk}}) {
+        EXPECT_EQ(pay({lines, {}, static_cast<int>(invoiceId)}), 1);
+        EXPECT_EQ(contentsOf(table::Free), whole);
+    }
+    for (const double unreadable : {numbers::NaN, 1e300}) {
+        venue.orderOn(table::Free)->rows[3].asRecord().set("quantity", unreadable);
+        EXPECT_EQ(pay({{withQuantity(load(invoiceId)[3], 1)}, {}, static_cast<int>(invoiceId)}), 1);
+        EXPECT_EQ(venue.orderOn(table::Free)->rows.size(), 4U);
+    }
+    EXPECT_EQ(till.invoices().size(), 3U) << "only the payments that were taken";
 }
 
 TEST_F(TillTest, GivesThePiecesOfACutLineIdsOfTheirOwn)

@@ -9,6 +9,7 @@
 #include "standin/venue/Rows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qor::standin {
 namespace {
@@ -93,13 +94,14 @@ void store(Venue &venue, const StoredOrder &order)
 }
 
 /// A payment does not say whether it is for the whole bill, so the order keeps whatever was ordered and not
-/// paid.
-void settle(Venue &venue, StoredOrder &order, const Value &data)
+/// paid. None where a paid line's row is no longer there to take it.
+std::optional<StoredOrder> settled(Venue &venue, const StoredOrder &order, const Value &data)
 {
-    applyChanges(venue, order, data["articles_changed"].items());
-    takeLines(order, data["articles"].items());
-    if (std::ranges::all_of(order.rows, isSubLine))
-        venue.removeOrder(order.invoiceId);
+    StoredOrder left = copyOf(order);
+    applyChanges(venue, left, data["articles_changed"].items());
+    if (!takePaidLines(left, data["articles"].items()))
+        return std::nullopt;
+    return left;
 }
 
 } // namespace
@@ -205,10 +207,16 @@ Record Till::pay(const Value &data)
         return refusal(QORProtocol::InvoicePosition, AlreadyInvoiced);
 
     StoredOrder *order = m_venue.order(sourceOf(data));
+    const std::optional<StoredOrder> left = order ? settled(m_venue, *order, data) : std::nullopt;
+    if (order && !left)
+        return refusal(QORProtocol::InvoicePosition, AlreadyInvoiced);
+
     sendToKitchen(order ? order->title() : data["position"]["loc_name"].toString(), data);
     const Invoice invoice = writeInvoice(order ? order->invoiceId : 0, data);
-    if (order)
-        settle(m_venue, *order, data);
+    if (left && std::ranges::all_of(left->rows, isSubLine))
+        m_venue.removeOrder(left->invoiceId);
+    else if (left)
+        *order = *left;
 
     const Record paper{{"invoice_str", invoice.receipt}, {"invoice_qr", invoice.qrCode}};
     return {{"payload", Record{{"invoice_error", 0},

@@ -24,8 +24,11 @@ double valueOfRow(const Value &row);
 
 /// Stores each line as a row, followed by a row for each of its extras.
 void appendLines(Venue &venue, StoredOrder &order, const Values &lines);
-/// Takes the quantities of the lines, and their extras, off the order.
-void takeLines(StoredOrder &order, const Values &lines);
+/// Takes what the paid lines hold off the rows they name. False where a row is not there or holds less, which
+/// leaves the order half taken: work on a copy.
+bool takePaidLines(StoredOrder &order, const Values &lines);
+/// A copy whose rows can change without changing the order's.
+StoredOrder copyOf(const StoredOrder &order);
 /// Brings the order up to date with the entries of a kitchen ticket.
 void applyChanges(Venue &venue, StoredOrder &order, const Values &changes);
 
