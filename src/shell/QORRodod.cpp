@@ -20,7 +20,7 @@ namespace qor {
 struct QORRodod::Staff {
     explicit Staff(QORRodod &app)
         : link(app)
-        , wait(link)
+        , wait(app, link)
         , startUp(app, link)
         , login(app, link, startUp)
         , chain(app, link, startUp, login)

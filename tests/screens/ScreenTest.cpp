@@ -4,6 +4,7 @@
 #include "components/buttons/LongPress.h"
 #include "components/navigation/View.h"
 #include "screens/Items.h"
+#include "services/language/Lang.h"
 #include "services/store/AppMobileMaster.h"
 
 #include <QDir>
@@ -256,6 +257,25 @@ void ScreenTest::tapDialog(const QString &button)
     tap("MessageBox/" + button);
     clock.advance(dialogClosing);
     nextFrame();
+}
+
+void ScreenTest::expectToldInDoubt(const QString &entry, const QString &order, const QString &total)
+{
+    ASSERT_TRUE(eventually([] { return dialog() != nullptr; }));
+    EXPECT_EQ(dialogTitle(), Lang::alerts(entry + ".title"));
+    EXPECT_EQ(dialogMessage(),
+              Lang::alerts(entry + ".text").replace("##ORDER##", order).replace("##TOTAL##", total));
+    tapDialog();
+}
+
+void ScreenTest::expectWaitKeepsSaying(const QString &message)
+{
+    ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == message; }));
+    clock.advance(std::chrono::seconds(8));
+    settle();
+    EXPECT_EQ(text("MessageOverlay/message"), message);
+    tap("MessageOverlay");
+    EXPECT_FALSE(isShown("MessageOverlay"));
 }
 
 void ScreenTest::resize(int width, int height)

@@ -87,6 +87,12 @@ public:
     QString dialogMessage() { return text("MessageBox/message"); }
     /// Taps btn_ok, btn_cancel, btn_yes or btn_no, and lets the 200 ms of closing pass.
     void tapDialog(const QString &button = QStringLiteral("btn_ok"));
+    /// Waits for the dialog that says that the order may or may not have been saved, paid or cancelled (its
+    /// alerts entry), checks that it names the order and its total, and taps it away.
+    void expectToldInDoubt(const QString &entry, const QString &order, const QString &total = {});
+    /// Waits for the wait overlay to say so, checks that it still does once the timed steps are over, and
+    /// taps it away.
+    void expectWaitKeepsSaying(const QString &message);
 
     // The window
 

@@ -55,13 +55,13 @@ TEST_F(Requests, EachCompletionCarriesItsPartOfTheReply)
         {"PositionArticles", payload},
         {"SaveClient", payload},
         {"ClientsSearch", payload},
-        {"OpenPosition", "{error: 3}"},
-        {"SavePosition", "{error: 3}"},
-        {"CancelPosition", "{error: 3}"},
-        {"ClientInsert", "{error: 3, payload: list[{customer_id: 1}, 2]}"},
+        {"OpenPosition", "{error: 1}"},
+        {"SavePosition", "{error: 1}"},
+        {"CancelPosition", "{error: 1}"},
+        {"ClientInsert", "{error: 1, payload: list[{customer_id: 1}, 2]}"},
     };
     for (const auto &[type, expected] : cases) {
-        answerWith(Record{{"payload", List{Record{{"customer_id", 1}}, 2}}, {"error", 3}});
+        answerWith(Record{{"payload", List{Record{{"customer_id", 1}}, 2}}, {"error", 1}});
         EXPECT_EQ(describe(request(type)), expected) << type;
     }
     EXPECT_EQ(describe(app.clients), "list[{customer_id: 1}]");
@@ -355,12 +355,23 @@ TEST_F(Requests, AStoringReplyThatDoesNotSayHowFarTheRegisterGotIsLeftInDoubt)
         {"SavePosition", Record{{"error", ""}}, "no_answer_save"},
         {"SavePosition", Record{{"error", true}}, "no_answer_save"},
         {"SavePosition", Record{{"error", "0"}}, ""},
+        // Only 0 and 1 say how a save went; the meaning of another code is the register's own.
+        {"SavePosition", Record{{"error", 2}}, "no_answer_save"},
+        {"SavePosition", Record{{"error", -1}}, "no_answer_save"},
         {"CancelPosition", Record{{"error", nullptr}}, "no_answer_cancel"},
         {"CancelPosition", Record{{"error", 2}}, ""},
         // Stored, says the code, but the terminal is not told which customer.
         {"ClientInsert", Record{{"error", 0}}, "no_answer_customer"},
+        {"ClientInsert", Record{{"error", 0}, {"customer", Record{{"name", "Bar"}}}}, "no_answer_customer"},
+        {"ClientInsert", Record{{"error", 0}, {"customer", Record{{"customer_id", 0.5}}}},
+         "no_answer_customer"},
+        {"ClientInsert", Record{{"error", 0}, {"customer", Record{{"customer_id", 7}}}}, ""},
         {"ClientInsert", Record{{"error", 1}}, ""},
         {"SaveClient", Record{{"error", 0}}, "no_answer_customer"},
+        {"SaveClient", Record{{"payload", List{nullptr}}}, "no_answer_customer"},
+        {"SaveClient", Record{{"payload", List{Record{{"name", "Bar"}}}}}, "no_answer_customer"},
+        {"SaveClient", Record{{"payload", List{Record{{"customer_id", 0.5}}}}}, "no_answer_customer"},
+        {"SaveClient", Record{{"payload", List{Record{{"customer_id", 7}}}}}, ""},
         {"SaveClient", Record{{"payload", List()}}, ""},
         // Nothing is stored by opening, so nothing is in doubt.
         {"OpenPosition", Record{}, ""},
@@ -386,6 +397,52 @@ TEST_F(Requests, AStoringReplyThatDoesNotSayHowFarTheRegisterGotIsLeftInDoubt)
     }
     EXPECT_EQ(standIn.count("InvoicePosition"), 10);
     EXPECT_EQ(errors.count, 0);
+}
+
+/// A cancel has no wait, and a wait may have been tapped away: the waiter is told all the same, and of which
+/// order, since another may be on the screen by then.
+TEST_F(Requests, AnOrderLeftInDoubtWithoutAWaitIsToldInADialogThatNamesIt)
+{
+    app.OrderDetails.name = "T2 [Terrace]";
+    const Record unnamed{{"name", AppVars::SafeString}, {"loc_name", "New table"}};
+    const struct {
+        const char *type;
+        Value data;
+        const char *entry; ///< Empty where the screen tells of it itself.
+        const char *order;
+        const char *total;
+    } cases[] = {
+        {"SavePosition", Record{{"position", Record{{"name", "Bar"}}}, {"price", "12.5"}},
+         "order_in_doubt_save", "Bar", "12,50 EUR"},
+        {"InvoicePosition", Record{{"position", unnamed}, {"price", "7,20"}, {"price_f", 7.2}},
+         "order_in_doubt_invoice", "T2 [Terrace]", "7,20 EUR"},
+        {"CancelPosition", Record{{"position", Record{{"name", nullptr}}}}, "order_in_doubt_cancel",
+         "T2 [Terrace]", ""},
+        {"ClientInsert", Record{{"customer", Record{{"name", "Bar"}}}}, "", "", ""},
+        {"SaveClient", Record{{"name", "Bar"}}, "", "", ""},
+    };
+    for (const auto &[type, data, entry, order, total] : cases) {
+        SCOPED_TRACE(type);
+        int ended = 0;
+        const Subscription ending = app.requestEnded.connect([&] { ++ended; });
+        answerWith(Record{});
+        app.POSClientNew();
+        app.POSClient->SendToServer(type, data);
+        ASSERT_TRUE(eventually([&] { return ended == 1; }));
+        settle();
+        const MessageBox *told = dialog();
+        if (*entry == '\0') {
+            EXPECT_EQ(told, nullptr);
+            continue;
+        }
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->title(), Lang::alerts(QString(entry) + ".title"));
+        EXPECT_EQ(
+            told->message(),
+            Lang::alerts(QString(entry) + ".text").replace("##ORDER##", order).replace("##TOTAL##", total));
+        answerDialog();
+    }
+    EXPECT_FALSE(MessageOverlay::IsVisible());
 }
 
 TEST_F(Requests, AScreenKeepsItsOwnErrorText)

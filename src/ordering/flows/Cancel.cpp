@@ -20,10 +20,31 @@ struct Cancellation {
     bool stored;
     Milliseconds sentAt = Clock::current().steady(); ///< Setting the device's time changes no wait.
     Completion<CancelResult> completion;
+    bool inDoubt = false; ///< It reached the register, which may or may not have carried it out.
 };
 
 /// Owned by its wait, so it is gone as soon as that has ended in any way.
 std::weak_ptr<Cancellation> onItsWay;
+
+/// What tells an order apart from the next one: what the register and the kitchen know it by.
+struct HeaderKey {
+    Id invoice_id;
+    Id position_id;
+    Text name;
+    Text registration_app_uid;
+    bool isLocalOrder;
+
+    static HeaderKey of(const Order &order)
+    {
+        return {order.invoice_id, order.position_id, order.name, order.registration_app_uid,
+                order.isLocalOrder};
+    }
+    bool operator==(const HeaderKey &) const = default;
+};
+
+/// The order whose last cancel was left in doubt, as it stood then. Sent again unasked, the cancel would
+/// carry the kitchen's entries a second time; only the waiter, having looked at the register, sends it.
+std::optional<HeaderKey> doubted;
 
 /// How much longer the cancel on its way is waited for; not above 0 when there is none.
 /// After that, asking again sends the cancel again.
@@ -43,6 +64,14 @@ void conclude(QORRodod &app, const Cancellation &cancellation, const Value &repl
     cancellation.completion(CancelResult::CancelledOnRegister);
 }
 
+/// The order stays, with what was to go to the kitchen, since the register may not have had it; the waiter
+/// has been told to look there.
+void leaveInDoubt(const QORRodod &app, Cancellation &cancellation)
+{
+    cancellation.inDoubt = true;
+    doubted = HeaderKey::of(app.OrderDetails);
+}
+
 Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done)
 {
     if (patienceLeft(app) > Milliseconds())
@@ -51,12 +80,15 @@ Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done
     const auto cancellation =
         std::make_shared<Cancellation>(Cancellation{SentOrder(app), app.OrderDetails.invoice_id > 0});
     onItsWay = cancellation;
-    ask(app, {QORProtocol::CancelPosition, cancelRequest(app.OrderDetails, changes.ArticlesChanged)},
-        [&app, cancellation](const Reply &reply) {
-            onItsWay.reset();
-            if (reply)
-                conclude(app, *cancellation, *reply);
-        })
+    doubted.reset();
+    fetch(app, {QORProtocol::CancelPosition, cancelRequest(app.OrderDetails, changes.ArticlesChanged)},
+          [&app, cancellation](const Reply &reply) {
+              onItsWay.reset();
+              if (reply)
+                  conclude(app, *cancellation, *reply);
+              else if (reply.failure == RequestFailure::Unusable)
+                  leaveInDoubt(app, *cancellation);
+          })
         .detach();
     return cancellation->completion.tell(std::move(done));
 }
@@ -89,6 +121,13 @@ Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler d
     return end(app, app._BONProcessor, localHeader, std::move(done));
 }
 
+Subscription dropOrderLeftEmpty(QORRodod &app)
+{
+    if (doubted == HeaderKey::of(app.OrderDetails))
+        return {};
+    return dropEmptiedOrder(app, Header::Keep);
+}
+
 Subscription discardOrder(QORRodod &app, CancelHandler done)
 {
     if (!checkMayRemove())
@@ -110,7 +149,11 @@ Subscription afterCancel(QORRodod &app, std::function<void()> step)
     }
 
     showWait(app);
-    const auto goOn = [step = std::move(step)] {
+    // Left in doubt, the cancel's text stays until the waiter takes it away, and the step waits for a new
+    // tap: taken now, it would hide what the waiter must look into first.
+    const auto goOn = [step = std::move(step), cancellation = onItsWay.lock()] {
+        if (cancellation->inDoubt)
+            return;
         MessageOverlay::close();
         step();
     };

@@ -7,7 +7,8 @@ class QORRodod;
 }
 
 /// Ending the current order unpaid, without an overlay. The order stays as it is until the register answers,
-/// and is then let go whatever the answer; lines added meanwhile stay as a new local order.
+/// and is then let go whatever the answer; lines added meanwhile stay as a new local order. A cancel whose
+/// reply does not say how far the register got leaves the order as it is, and the waiter is told at once.
 /// A cancel that is asked for while another is on its way joins that one.
 namespace qor::ordering {
 
@@ -23,6 +24,11 @@ enum class Header { Keep, Renew };
 /// For an order without lines: cancels it where the register or the kitchen knows of it, and else just drops
 /// its entries. Does nothing to an order that has lines. Not to be called from `onOrderChanged`.
 Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler done = {});
+
+/// As dropEmptiedOrder with Header::Keep, for an order that a screen finds without lines as it opens: one
+/// whose cancel was left in doubt is left as it is, for the waiter to end once they have looked at the
+/// register.
+Subscription dropOrderLeftEmpty(QORRodod &app);
 
 /// Throws away the whole order, if the waiter may: on the register where it or the kitchen knows of it.
 Subscription discardOrder(QORRodod &app, CancelHandler done);

@@ -5,7 +5,6 @@
 #include "ordering/flows/SentOrder.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/register/RegisterWait.h"
-#include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
@@ -26,14 +25,10 @@ SaveResult conclude(QORRodod &app, const SentOrder &sent, const Reply &reply)
         sent.settle(app);
         return SaveResult::Saved;
     }
-    if (hasError(*reply, 1)) {
-        alertChangedOnRegister(app);
-        return SaveResult::ChangedOnRegister;
-    }
-    app.Vibrate(AppVars::SIGNAL_ALERT);
-    MessageBox::show(MessageBox::MB_OK, Lang::labels("order_save"), Lang::labels("error_order_store"), {},
-                     MessageBox::MB_CRIT);
-    return SaveResult::Refused;
+    // No other code comes this far: one that the terminal does not know leaves the save in doubt, since it
+    // does not say whether the order was stored (see saysHowFarItGot).
+    alertChangedOnRegister(app);
+    return SaveResult::ChangedOnRegister;
 }
 
 } // namespace

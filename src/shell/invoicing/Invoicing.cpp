@@ -1,15 +1,14 @@
 #include "shell/invoicing/Invoicing.h"
 
 #include "model/formats/Localization.h"
-#include "model/order/PositionName.h"
 #include "model/order/PriceIng.h"
-#include "model/order/ShownAmounts.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "shell/invoicing/PrintIntent.h"
+#include "shell/link/RequestedOrder.h"
 
 namespace qor {
 namespace {
@@ -37,15 +36,10 @@ std::optional<QString> cardAmount(const Value &request)
     return Localization::PrinterPrice(price.toNumber(), 2, /*withSymbol=*/false).remove('.').remove(',');
 }
 
-/// The order that was invoiced. A register's order paid as it stands names itself; the current order is
-/// still the one that was paid, since its paid lines leave it only once this reply has been dealt with.
 PrintJob receiptOf(const QORRodod &app, const Value &request)
 {
-    const Value &position = request["position"];
-    QString name = position["takeOver"].toBoolean() ? shownName(position) : shownName(app.OrderDetails);
-    if (name.isEmpty())
-        name = Lang::inputBoxes("inp_new_order");
-    return PrintJob::receipt(name, shown::price(request["price_f"].toNumber()));
+    const RequestedOrder order = requestedOrder(app, request);
+    return PrintJob::receipt(order.name, order.total);
 }
 
 void printOnCardTerminal(const QORRodod &app, const QString &receipt, const QString &qr, const PrintJob &job)

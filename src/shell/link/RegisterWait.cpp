@@ -2,10 +2,13 @@
 
 #include "model/QORProtocol.h"
 #include "platform/time/Clock.h"
+#include "services/dialogs/MessageBox.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
 #include "services/store/AppMobileMaster.h"
+#include "shell/QORRodod.h"
 #include "shell/link/RegisterLink.h"
+#include "shell/link/RequestedOrder.h"
 
 namespace qor {
 namespace {
@@ -35,10 +38,33 @@ QString doubtAbout(const QString &type)
     return Lang::labels("no_answer_customer");
 }
 
+/// The dialog's entry of a request about an order; none for a customer, whose screens tell of it themselves.
+QString dialogAbout(const QString &type)
+{
+    using namespace QORProtocol;
+    if (type == SavePosition)
+        return "order_in_doubt_save";
+    if (type == InvoicePosition)
+        return "order_in_doubt_invoice";
+    if (type == CancelPosition)
+        return "order_in_doubt_cancel";
+    return {};
+}
+
+/// Names the order, since by now another may be on the screen.
+void tellInDoubt(const QString &entry, const RequestedOrder &order)
+{
+    const QString text = Lang::alerts(entry + ".text");
+    MessageBox::show(MessageBox::MB_OK, Lang::alerts(entry + ".title"),
+                     QString(text).replace("##ORDER##", order.name).replace("##TOTAL##", order.total), {},
+                     MessageBox::MB_CRIT);
+}
+
 } // namespace
 
-RegisterWait::RegisterWait(const RegisterLink &link)
-    : m_link(link)
+RegisterWait::RegisterWait(const QORRodod &app, const RegisterLink &link)
+    : m_app(app)
+    , m_link(link)
     , m_connectionErrors(link.gaveUp.connect([this] { onConnectionError(); }))
     , m_doubts(link.leftInDoubt.connect([this](const QString &type) { onLeftInDoubt(type); }))
 {
@@ -86,7 +112,11 @@ void RegisterWait::onLeftInDoubt(const QString &type) const
 {
     // Nothing is sent again, since the register may have done it; the waiter must look before tapping.
     if (saysWaiting())
-        admit(doubtAbout(type));
+        return admit(doubtAbout(type));
+    // A cancel has no wait, and a wait that has been tapped away no longer says anything: told nothing, the
+    // waiter would take the order for untouched and tap the same again.
+    if (const QString entry = dialogAbout(type); !entry.isEmpty())
+        tellInDoubt(entry, requestedOrder(m_app, m_app.POSClient->lastRequest["data"]));
 }
 
 bool RegisterWait::saysWaiting() const

@@ -8,12 +8,14 @@
 
 namespace qor {
 
+class QORRodod;
 class RegisterLink;
 
-/// Opens and ends the wait overlay around a request to the register.
+/// Opens and ends the wait overlay around a request to the register, and tells the waiter of a save, payment
+/// or cancel left in doubt: in the overlay while it waits, else in a dialog.
 class RegisterWait {
 public:
-    explicit RegisterWait(const RegisterLink &link);
+    RegisterWait(const QORRodod &app, const RegisterLink &link);
 
     void begin(const QString &title, const QString &text);
     /// Closes the overlay at the next frame.
@@ -33,6 +35,7 @@ private:
     /// Whether the overlay still says what it said when the wait began.
     bool saysWaiting() const;
 
+    const QORRodod &m_app;
     const RegisterLink &m_link;
     bool m_ending = false;
     std::optional<Texts> m_nextWait; ///< Asked for while the last one was ending.

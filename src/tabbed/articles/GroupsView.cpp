@@ -18,7 +18,7 @@ GroupsView::GroupsView(QORRodod &app)
 
 void GroupsView::activate()
 {
-    dropEmptiedOrder();
+    keep(ordering::dropOrderLeftEmpty(m_app));
     logShown();
     connect(&m_order, &OrderButtonState::changed, this, &GroupsView::showLines);
     showLines();

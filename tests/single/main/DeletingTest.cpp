@@ -115,6 +115,48 @@ TEST_F(Deleting, TheTablesWaitForACancelOnItsWayButNotForEver)
     }
 }
 
+TEST_F(Deleting, ACancelInDoubtIsToldAtOnceAndKeepsTheOrder)
+{
+    openSingleSet();
+    const struct {
+        Fault fault;
+        int code;
+        Id order; ///< Where the register carries the cancel out, the next case needs another.
+    } cases[] = {
+        {Fault::CloseEarly, 0, demo::order::Managers}, // hung up
+        {Fault::Reset, 0, demo::order::Managers}, // broken once written
+        {Fault::VagueReply, 0, demo::order::Managers}, // {}
+        {Fault::VagueReply, 3, demo::order::Waiters}, // {error: ""}
+    };
+    int sent = 0;
+    for (const auto &[fault, code, order] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(int(fault)).arg(code).toStdString());
+        openStoredOrder(order);
+        const QString name = app.OrderDetails.name.str();
+        standIn.misbehave({.fault = fault, .type = "CancelPosition", .code = code});
+        deleteEveryLine();
+        expectToldInDoubt("order_in_doubt_cancel", name);
+        EXPECT_EQ(text("info_order"), name);
+        EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
+    }
+}
+
+TEST_F(Deleting, ACancelInDoubtBehindTheTablesStaysSaidUntilTheWaiterTakesItAway)
+{
+    openSingleSet();
+    openStoredOrder(demo::order::Managers);
+    standIn.misbehave({Fault::Hold, "CancelPosition"});
+    deleteEveryLine();
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    tap("btn_open");
+    standIn.resetConnections();
+
+    expectWaitKeepsSaying(Lang::labels("no_answer_cancel"));
+    EXPECT_EQ(currentView(), "MainView");
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(standIn.count("Tables"), 0);
+}
+
 TEST_F(Deleting, ARefusedCancelLetsGoOfTheOrderAndSaysSo)
 {
     openSingleSet();

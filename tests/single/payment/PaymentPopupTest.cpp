@@ -280,6 +280,21 @@ TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)
         R"(position_id: 0, price: "1.6", price_f: "1.6", print_remote: 46, user_id: 1})");
 }
 
+TEST_F(PayingInThePopup, AnInvoiceThatBreaksOnceItsWaitWasTappedAwayIsToldInADialogThatNamesTheOrder)
+{
+    startPaying();
+    standIn.misbehave({.fault = Fault::Hold, .type = "InvoicePosition"});
+    tap("btn_invoice");
+    ASSERT_TRUE(eventually([&] { return standIn.heldCount() == 1; }));
+    tapTheWaitAway();
+    EXPECT_FALSE(isShown("MessageBox")) << "silence alone says nothing";
+
+    standIn.resetConnections();
+    expectToldInDoubt("order_in_doubt_invoice", Lang::inputBoxes("inp_new_order"), "1,60 EUR");
+    expectOrderIntact();
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+}
+
 TEST_F(PayingInThePopup, AStrayValueBeforeTheReplyLeavesThePaymentToTheWaiterAtOnce)
 {
     startPaying();

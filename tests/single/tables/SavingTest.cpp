@@ -151,10 +151,12 @@ TEST_F(SavingToATable, ASaveThatFailedIsToldAndCanBeRepeatedWithTheSameRequest)
     load(place(demo::place::Salon));
     tap(listRow(2));
 
+    // A code that the terminal does not know leaves the order in doubt, and the waiter to look.
     standIn.misbehave({.fault = Fault::ErrorCode, .type = "SavePosition", .code = 2});
     tap("btn_save");
-    EXPECT_EQ(dialogMessage(), Lang::labels("error_order_store"));
-    tapDialog();
+    ASSERT_TRUE(eventually([&] { return text("MessageOverlay/message") == Lang::labels("no_answer_save"); }));
+    EXPECT_FALSE(isShown("MessageBox"));
+    tap("MessageOverlay");
     expectOrderIntact();
     const QString first = describe(standIn.last("SavePosition"));
 

@@ -101,6 +101,57 @@ TEST_F(ArticlesTab, TheLastMinusDropsALocalOrderAndCancelsAnOpenedOne)
     EXPECT_EQ(text("btn_order"), "N Order: 1,0");
 }
 
+TEST_F(ArticlesTab, ACancelInDoubtIsToldAtOnceAndNotSentAgainUnasked)
+{
+    openTabbedSet();
+    const struct {
+        Fault fault;
+        int code;
+        const char *table; ///< Where the register carries the cancel out, the next case needs another.
+    } cases[] = {
+        {Fault::CloseEarly, 0, "T2"},
+        {Fault::Reset, 0, "T2"}, // hung up, broken once written
+        {Fault::VagueReply, 2, "T2"},
+        {Fault::VagueReply, 3, "S2"}, // {error: null}, {error: ""}
+    };
+    int sent = 0;
+    for (const auto &[fault, code, table] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(int(fault)).arg(code).toStdString());
+        openOrder(table);
+        const QString name = app.OrderDetails.name.str();
+        standIn.misbehave({.fault = fault, .type = "CancelPosition", .code = code});
+        while (isShown("ordList"))
+            tapMinus("ordList/line:0");
+        expectToldInDoubt("order_in_doubt_cancel", name);
+        EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
+
+        // Shown again, the tab finds the order without lines, which it would otherwise cancel.
+        tap("TabBar/Orders");
+        tap("TabBar/Groups");
+        settle();
+        EXPECT_EQ(standIn.count("CancelPosition"), sent);
+        EXPECT_EQ(app.OrderDetails.name.str(), name);
+        EXPECT_FALSE(app._BONProcessor.ArticlesChanged.empty()) << "the register may not have had them";
+    }
+}
+
+TEST_F(ArticlesTab, ACancelInDoubtBehindTheOrderScreenStaysSaidUntilTheWaiterTakesItAway)
+{
+    openTabbedSet();
+    openOrder("T2");
+    standIn.misbehave({Fault::Hold, "CancelPosition"});
+    while (isShown("ordList"))
+        tapMinus("ordList/line:0");
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    add(Espresso);
+    tap("btn_order");
+    standIn.resetConnections();
+
+    expectWaitKeepsSaying(Lang::labels("no_answer_cancel"));
+    EXPECT_EQ(currentView(), "GroupsView");
+    EXPECT_EQ(dialog(), nullptr);
+}
+
 TEST_F(ArticlesTab, ComesBackFromTheEditorAsAFreshTabWouldShowTheOrderAsTheEditorLeftIt)
 {
     openTabbedSet();

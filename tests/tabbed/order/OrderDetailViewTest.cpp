@@ -23,6 +23,16 @@ protected:
         tap("checkout");
         tap("ViewMenu/PAY:1");
     }
+
+    /// The register holds its reply, and the waiter taps the wait away once that is allowed.
+    void payInCashAndWaitInVain()
+    {
+        standIn.misbehave({Fault::Hold});
+        payInCash();
+        ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+        clock.advance(std::chrono::seconds(8));
+        tap("MessageOverlay");
+    }
 };
 
 TEST_F(OrderScreen, ADiscountIsHeldToTheLimitAndShowsInEveryRow)
@@ -84,11 +94,7 @@ TEST_F(OrderScreen, AFailedPaymentKeepsTheKitchensEntriesForTheNextTry)
 TEST_F(OrderScreen, ALatePaymentTakesItsLinesAfterTheWaiterHasLeft)
 {
     compose({Lager});
-    standIn.misbehave({Fault::Hold});
-    payInCash();
-    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
-    clock.advance(std::chrono::seconds(8));
-    tap("MessageOverlay");
+    payInCashAndWaitInVain();
     tap("close");
     add(Espresso);
 
@@ -96,14 +102,22 @@ TEST_F(OrderScreen, ALatePaymentTakesItsLinesAfterTheWaiterHasLeft)
     EXPECT_TRUE(eventually([this] { return texts("ordList/line:*/label") == QStringList{"1× Espresso"}; }));
 }
 
+TEST_F(OrderScreen, APaymentThatBreaksOnceItsWaitWasTappedAwayIsToldInADialogThatNamesTheOrder)
+{
+    compose({Lager});
+    payInCashAndWaitInVain();
+    EXPECT_FALSE(isShown("MessageBox")) << "silence alone says nothing";
+
+    standIn.resetConnections();
+    expectToldInDoubt("order_in_doubt_invoice", Lang::inputBoxes("inp_new_order"), "3,50 EUR");
+    EXPECT_EQ(names("artList/line:*").size(), 1);
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+}
+
 TEST_F(OrderScreen, TheOrdersTabLetsALatePaymentEndBeforeItAsksForItsList)
 {
     compose({Lager});
-    standIn.misbehave({Fault::Hold});
-    payInCash();
-    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
-    clock.advance(std::chrono::seconds(8));
-    tap("MessageOverlay");
+    payInCashAndWaitInVain();
     tap("close");
     tap("TabBar/Orders");
     EXPECT_TRUE(isShown("_busy"));

@@ -102,8 +102,11 @@ TEST_F(ChoosingATable, FailuresAreToldAndTheOrderStays)
     EXPECT_FALSE(isEnabled("apply"));
     fill("inp", "Bar");
     pressEnter();
-    EXPECT_EQ(dialogMessage(), Lang::labels("error_order_store"));
-    tapDialog();
+    // A code that the terminal does not know says nothing of whether the order was stored.
+    ASSERT_TRUE(
+        eventually([this] { return text("MessageOverlay/message") == Lang::labels("no_answer_save"); }));
+    EXPECT_FALSE(isShown("MessageBox"));
+    tap("MessageOverlay");
     screenshot("tabbed-table-choice-failed");
 
     tap("reload");
