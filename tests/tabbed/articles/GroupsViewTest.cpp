@@ -37,6 +37,15 @@ TEST_F(ArticlesTab, ShowsTheMostUsedAGroupOrWhatThePatternFinds)
     pressEnter();
     EXPECT_EQ(text("search"), "");
     EXPECT_EQ(texts("artList/article:*/label").first(), "Lager");
+
+    // The chosen group is marked through the search, until another is tapped.
+    const auto selected = [this](int group) {
+        return property("group:" + QString::number(group), "selected");
+    };
+    EXPECT_TRUE(selected(demo::group::Beer).toBool());
+    tap("group:" + QString::number(demo::group::Wine));
+    EXPECT_FALSE(selected(demo::group::Beer).toBool());
+    EXPECT_TRUE(selected(demo::group::Wine).toBool());
 }
 
 TEST_F(ArticlesTab, TheTapZonesEndAt85And175FromTheRightEdge)
