@@ -42,18 +42,19 @@ QString storedMark(const Line &line)
 }
 
 /// The line's price field lags behind an order discount, and holds the unit price in a fresh line.
-QString price(const Line &line)
+double valueAlone(const Line &line)
 {
-    return shown::price(ordering::totalOf({line}));
+    return ordering::totalOf({line});
 }
 
 } // namespace
 
-OrderLineModel::OrderLineModel()
+OrderLineModel::OrderLineModel(const Value &value)
     : RowModel({{"label", label},
                 {"message", message},
                 {"storedMark", storedMark},
-                {"price", price},
+                {"price", [value = value ? value : valueAlone](
+                              const Line &line) { return shown::price(value(line)); }},
                 {"tinted", [](const Line &line) { return line->color != 0; }}})
 {
 }

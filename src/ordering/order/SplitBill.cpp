@@ -100,8 +100,13 @@ Lines SplitBill::pieces(Side side) const
 
 double SplitBill::total(Side side) const
 {
-    // Summed row by row of the register, which may differ from the joined rows by the last half cent.
+    // Summed row by row of the register, as its rows are priced.
     return totalOf(pieces(side));
+}
+
+double SplitBill::value(const Line &line) const
+{
+    return totalOf(piecesOf(line));
 }
 
 bool SplitBill::TransferQuantity(const Article &row, double quantity, Side from)

@@ -27,6 +27,9 @@ public:
     Lines pieces(Side side) const;
     /// What is owed for a side: the total of its pieces, which is what its payment charges.
     double total(Side side) const;
+    /// What is charged for one of the lines: the total of its pieces, which may differ by a cent from its
+    /// quantity times its price where it has joined rows.
+    double value(const Line &line) const;
 
     /// How much of the row's article a side holds, in rows whose quantity can be read.
     double SUMSameArticlesQty(const Article &row, Side side) const;

@@ -48,7 +48,8 @@ private:
 
     ordering::Side m_side;
     ordering::SplitBill *m_bill = nullptr;
-    OrderLineModel m_lines;
+    /// A row that merging has joined is priced as its pieces are charged.
+    OrderLineModel m_lines{[this](const Line &line) { return m_bill ? m_bill->value(line) : 0; }};
     Line m_selected;
     Subscription m_question;
     Subscription m_refusal;

@@ -1,5 +1,6 @@
 #include "tabbed/TabbedTest.h"
 
+#include "model/state/UserFlags.h"
 #include "ordering/order/CurrentOrder.h"
 #include "services/language/Lang.h"
 #include "standin/printing/PrintIntent.h"
@@ -64,6 +65,36 @@ TEST_F(SplitMode, MovesOnePieceOrATypedQuantity)
 
     move("art2List/line:1", "split_lt");
     EXPECT_EQ(text("total_right"), "0,00 EUR");
+}
+
+TEST_F(SplitMode, WithMergingOnAJoinedRowShowsWhatItsPiecesAreChargedAndLeavesThemAsTheOrder)
+{
+    // Three rows of half a lager at 0.25, each 0.13 to the cent; two of them join on the right.
+    tap("reset");
+    const Line lager = app.OrderArticles[1];
+    lager->qty = 0.5;
+    lager->priced = 0.25;
+    for (const char *key : {"1", "2"}) {
+        const Line row = std::make_shared<Article>(*lager);
+        row->article_position_uid = row->article_xid = key;
+        app.OrderArticles.push_back(row);
+    }
+    ordering::announceChange(app);
+    UserFlags::set(UserFlag::articlesMerge, true);
+    tap("menu");
+    tap("ViewMenu/split");
+    move("artList/line:1", "split_qgt");
+    type("1");
+    tapDialog();
+    ASSERT_EQ(sides(), "1× Lipa burger, 0,5× Lager | 1× Lager");
+    EXPECT_EQ(text("art2List/line:0/price") + " " + text("total_right"), "0,26 EUR 0,26 EUR");
+    EXPECT_EQ(text("total_left"), "12,03 EUR");
+
+    pay("pay_left", "PAY:1");
+    EXPECT_EQ(standIn.last("InvoicePosition")["price_f"].toNumber(), 12.03);
+    EXPECT_EQ(texts("ordList/line:*/label"), QStringList({"0,5× Lager", "0,5× Lager"}))
+        << "the pieces of the joined row, each under the keys of its own";
+    EXPECT_EQ(text("btn_order"), "N Order: 1,0");
 }
 
 TEST_F(SplitMode, NoOrderIsOpenedBeforeTheKitchenHasHeardThatTheRestIsCancelled)
