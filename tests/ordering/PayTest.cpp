@@ -7,6 +7,7 @@
 #include "ordering/order/LineEdit.h"
 #include "ordering/order/Totals.h"
 #include "services/language/Lang.h"
+#include "standin/venue/Rows.h"
 
 namespace qor::test {
 namespace {
@@ -131,36 +132,59 @@ TEST_F(Paying, DiscardingTheRestOfASplitTellsTheKitchen)
 
 TEST_F(Paying, AMergedSplitNamesTheRegisterRowsOfItsPieces)
 {
-    // Three rows of espresso on the register; the waiter keeps the first and pays a piece of each of the
-    // others, which the right-hand side shows joined.
-    for (const double qty : {1.0, 2.0, 1.0})
-        LineEdit(app, add(Espresso), Editor::Screen).apply({.qty = qty});
-    saveOnto(demo::table::Free);
-    open(demo::table::Free);
-    const Lines opened = app.OrderArticles;
-    ASSERT_EQ(lines(), "1 Espresso, 2 Espresso, 1 Espresso");
-    // "1: 1, 2: 1": the quantity of each row, by its place in the opened order.
-    const auto rowsOf = [&](const Values &lines, const char *quantity) {
-        QStringList texts;
-        for (const Value &line : lines) {
-            const auto place = std::ranges::find(opened, line["invoice_article_id"].toId(),
-                                                 [](const Line &row) { return row->invoice_article_id; });
-            texts.append(QString::number(place - opened.begin()) + ": " + line[quantity].toString());
+    // Three rows on the register; the waiter keeps the first and pays a piece of each of the others, which
+    // the right-hand side shows joined whatever their forms. Each piece keeps its own: a modifier stays with
+    // the piece of its row that is kept, and a time-billed row is billed by its own blocks.
+    const struct {
+        int article;
+        bool decafSecond;
+    } cases[] = {{Espresso, false}, {Espresso, true}, {Billiards, false}};
+    for (const auto &[article, decafSecond] : cases) {
+        SCOPED_TRACE(testing::Message() << article << (decafSecond ? " with decaf" : ""));
+        UserFlags::set(UserFlag::articlesMerge, false);
+        for (const double qty : {1.0, 2.0, 1.0}) {
+            LineEdit(app, add(article), Editor::Screen)
+                .apply({.qty = qty, .modifier = decafSecond && qty == 2 ? link(Decaf) : Value()});
         }
-        texts.sort();
-        return texts.join(", ");
-    };
+        saveOnto(demo::table::Free);
+        open(demo::table::Free);
+        const Lines opened = app.OrderArticles;
+        ASSERT_EQ(opened.size(), 3U);
+        // "1: 1, 2: 1": the quantity of each row, by its place in the opened order.
+        const auto rowsOf = [&](const Values &lines, const char *quantity) {
+            QStringList texts;
+            for (const Value &line : lines) {
+                const auto place = std::ranges::find(opened, line["invoice_article_id"].toId(),
+                                                     [](const Line &row) { return row->invoice_article_id; });
+                if (place != opened.end())
+                    texts.append(QString::number(place - opened.begin()) + ": " + line[quantity].toString());
+            }
+            texts.sort();
+            return texts.join(", ");
+        };
 
-    UserFlags::set(UserFlag::articlesMerge, true);
-    SplitBill bill(app.OrderArticles);
-    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
-    bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
-    ASSERT_EQ(bill.lines(Side::Right).size(), 1U);
-    paySide(bill, Side::Right);
+        UserFlags::set(UserFlag::articlesMerge, true);
+        SplitBill bill(app.OrderArticles);
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+        bill.transferOne(*bill.lines(Side::Left)[0], Side::Left);
+        ASSERT_EQ(bill.lines(Side::Right).size(), 1U);
+        paySide(bill, Side::Right);
 
-    EXPECT_EQ(rowsOf(standIn.last("InvoicePosition")["articles"].items(), "qty"), "1: 1, 2: 1");
-    EXPECT_EQ(rowsOf(standIn.venue().orders.back().rows, "quantity"), "0: 1, 1: 1");
-    EXPECT_EQ(rowsOf(toRecords(app.OrderArticles).items(), "qty"), "0: 1, 1: 1");
+        const Value sent = standIn.last("InvoicePosition");
+        EXPECT_EQ(rowsOf(sent["articles"].items(), "qty"), "1: 1, 2: 1");
+        EXPECT_EQ(sent["price_f"].toNumber(), bill.total(Side::Right));
+        const standin::StoredOrder &kept = *standIn.venue().orderOn(demo::table::Free);
+        EXPECT_EQ(rowsOf(kept.rows, "quantity"), "0: 1, 1: 1");
+        EXPECT_EQ(rowsOf(toRecords(app.OrderArticles).items(), "qty"), "0: 1, 1: 1");
+        EXPECT_EQ(std::ranges::count_if(kept.rows, standin::isSubLine), decafSecond ? 1 : 0);
+        EXPECT_EQ(kept.total(), totalOf(app.OrderArticles));
+        EXPECT_EQ(pending(), "") << "the kitchen has all of it already";
+
+        pay(app, method(demo::payment::Cash), {}).cancel();
+        awaitEvent("InvoicePosition.COMPLETE");
+        settle();
+        EXPECT_FALSE(standIn.venue().orderOn(demo::table::Free));
+    }
 }
 
 TEST_F(Paying, APaidAddonIsOwedOnceWhereverItsRowIsCut)
