@@ -1,6 +1,7 @@
 #include "journeys/shift/Ledger.h"
 
 #include "journeys/shift/Require.h"
+#include "model/QORProtocol.h"
 #include "shell/QORRodod.h"
 #include "standin/venue/Rows.h"
 
@@ -107,16 +108,20 @@ QString stillThere(const QMap<QString, qint64> &paid, const QMap<QString, qint64
 
 } // namespace
 
-Ledger::Ledger(standin::Till &till, const QORRodod &app)
-    : m_till(till)
+Ledger::Ledger(standin::Register &standIn, const QORRodod &app)
+    : m_till(standIn)
     , m_app(app)
+    , m_requests(standIn.requested.connect([this](const Value &request) {
+        if (request["type"] == QORProtocol::InvoicePosition && m_centsTapped >= 0)
+            m_centsShown = std::exchange(m_centsTapped, -1);
+    }))
 {
 }
 
 void Ledger::noteTotalShown(const QString &text)
 {
     static const QRegularExpression allButDigits("\\D");
-    m_centsShown = QString(text).remove(allButDigits).toLongLong();
+    m_centsTapped = QString(text).remove(allButDigits).toLongLong();
 }
 
 void Ledger::audit(bool afterALateReply)

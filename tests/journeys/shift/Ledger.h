@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/register/Till.h"
+#include "standin/register/Register.h"
 
 #include <QMap>
 
@@ -15,9 +15,10 @@ namespace qor::test {
 class Ledger {
 public:
     /// The register must hold no order yet.
-    Ledger(standin::Till &till, const QORRodod &app);
+    Ledger(standin::Register &standIn, const QORRodod &app);
 
-    /// The waiter is about to pay under this total, such as "Ukupno: 1.234,50 EUR".
+    /// The waiter is about to pay under this total, such as "Ukupno: 1.234,50 EUR". It goes with the payment
+    /// that reaches the register next, whenever its reply comes; a tap that sends none leaves the last one.
     void noteTotalShown(const QString &text);
     /// Takes the new tickets and invoices out of the till, and checks the kitchen and the money. A late reply
     /// finds the order as the waiter has changed it since the request went out.
@@ -42,7 +43,9 @@ private:
     Tally m_kitchen;
     Tally m_paid;
     Tally m_ordered; ///< As the last audit found it.
-    qint64 m_centsShown = -1;
+    qint64 m_centsTapped = -1;
+    qint64 m_centsShown = -1; ///< Under which the payment on its way was sent.
+    Subscription m_requests;
     int m_invoiceCount = 0;
 };
 
