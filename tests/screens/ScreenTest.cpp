@@ -50,7 +50,7 @@ ScreenTest::ScreenTest(standin::Venue venue)
     useScreens(*m_window);
     // For scripts/screenshots. In another language or shape a test's own expectations need not hold.
     if (const QString language = qEnvironmentVariable("QOR_SCREENSHOT_LANGUAGE"); !language.isEmpty())
-        AppMobileMaster::SaveData(Record{{"id", language}}, StoreKey::Language);
+        useLanguage(language);
     const QStringList size = qEnvironmentVariable("QOR_SCREENSHOT_SIZE", "720x1280").split(u'x');
     window().resize(size.value(0).toInt(), size.value(1).toInt());
     window().show();
@@ -60,6 +60,11 @@ ScreenTest::ScreenTest(standin::Venue venue)
 }
 
 ScreenTest::~ScreenTest() = default;
+
+void ScreenTest::useLanguage(const QString &code)
+{
+    AppMobileMaster::SaveData(Record{{"id", code}}, StoreKey::Language);
+}
 
 void ScreenTest::openSingleSet(const demo::User &user)
 {

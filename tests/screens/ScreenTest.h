@@ -57,6 +57,9 @@ public:
     /// Every label that is visible in the item, in reading order.
     QStringList labelsIn(const QString &path);
 
+    /// Before the terminal starts: as a device that was set to that language.
+    static void useLanguage(const QString &code);
+
     // Acting. Tapping an item that something covers ends the test; a disabled one may be tapped.
 
     void tap(const QString &path) { tapAt(path, 0.5); }

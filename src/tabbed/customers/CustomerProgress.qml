@@ -10,7 +10,9 @@ Item {
     required property ClientAddNew view
     readonly property bool failed: view.status !== ""
 
-    implicitHeight: status.height
+    // A status of several lines has no slack of its own, and its last line would sit on the caption of the
+    // field below as if it belonged to it.
+    implicitHeight: status.height + (status.implicitHeight > Theme.iconSize ? Theme.gap : 0)
 
     Row {
         objectName: "loading"

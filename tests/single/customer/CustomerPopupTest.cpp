@@ -222,10 +222,16 @@ TEST_F(CustomerPopupTest, AnInsertWithoutAUsableReplyIsToldAtOnceAsOneThatMayHav
     // None says whether the register inserted the customer. The search finds nobody, whom some of them
     // have inserted.
     const Case cases[] = {
-        {Fault::OtherType, 1, {}},  {Fault::CloseEarly, 1, {}},
-        {Fault::ErrorName, 1, {}},  {Fault::Substitute, 1, Record{{"error", 0}}}, // inserted, but whom?
-        {Fault::StrayValue, 0, {}}, {Fault::VagueReply, 0, {}}, // {}
+        {Fault::OtherType, 1, {}},
+        {Fault::CloseEarly, 1, {}},
+        {Fault::ErrorName, 1, {}},
+        {Fault::Substitute, 1, Record{{"error", 0}}}, // inserted, but whom?
+        {Fault::StrayValue, 0, {}},
+        {Fault::VagueReply, 0, {}}, // {}
         {Fault::VagueReply, 3, {}}, // {error: ""}
+        // Inserted, says the code, but as a customer without an id that the terminal can keep.
+        {Fault::Substitute, 1, Record{{"error", 0}, {"customer", Record{{"cmp_name", "Bor"}}}}},
+        {Fault::Substitute, 1, Record{{"error", 0}, {"customer", Record{{"customer_id", 0.5}}}}},
     };
     for (const auto &[fault, code, data] : cases) {
         SCOPED_TRACE(int(fault));
@@ -237,7 +243,7 @@ TEST_F(CustomerPopupTest, AnInsertWithoutAUsableReplyIsToldAtOnceAsOneThatMayHav
         EXPECT_EQ(framesAtRest(), 0);
     }
     screenshot("customer-popup-in-doubt");
-    EXPECT_EQ(standIn.count("ClientInsert"), 7);
+    EXPECT_EQ(standIn.count("ClientInsert"), 9);
 }
 
 TEST_F(CustomerPopupTest, ASilentRegisterUnlocksAfterFifteenSecondsAndItsLateReplyAttachesNobody)

@@ -15,7 +15,12 @@ using standin::Vendor;
 
 class CustomerList : public ScreenTest {
 protected:
-    CustomerList() { openTabbedSet(); }
+    explicit CustomerList(const QString &language = {})
+    {
+        if (!language.isEmpty())
+            useLanguage(language);
+        openTabbedSet();
+    }
 
     void open(const std::optional<Record> &position = {})
     {
@@ -26,7 +31,8 @@ protected:
 
 class CustomerForm : public CustomerList {
 protected:
-    CustomerForm()
+    explicit CustomerForm(const QString &language = {})
+        : CustomerList(language)
     {
         vendor.configure(Configuration::current());
         open();
@@ -49,6 +55,14 @@ protected:
     const std::vector<std::pair<QString, QString>> shortest = {
         {"taxnum", "4711"}, {"firm", "Bor"}, {"address", "Log"}, {"postnum", "5000"}, {"postname", "Ig"}};
     Vendor vendor;
+};
+
+class CustomerFormInEachLanguage : public CustomerForm, public testing::WithParamInterface<const char *> {
+protected:
+    CustomerFormInEachLanguage()
+        : CustomerForm(GetParam())
+    {
+    }
 };
 
 } // namespace
@@ -229,14 +243,31 @@ TEST_F(CustomerForm, AStoreThatFailsSaysSoAndStays)
 TEST_F(CustomerForm, AStoreWithoutAUsableReplyMayHaveStoredTheCustomerAndSaysSoAtOnce)
 {
     fillShortest();
-    // Hung up on, given the error answer, answered by another type, held unanswered, and, by a register that
-    // stored it, answered by a bare value before the reply and by a reply without its list.
-    const std::pair<Fault, int> cases[] = {{Fault::CloseEarly, 1}, {Fault::ErrorName, 1},
-                                           {Fault::OtherType, 1},  {Fault::Hold, 1},
-                                           {Fault::StrayValue, 1}, {Fault::VagueReply, 2}};
-    for (const auto &[fault, code] : cases) {
-        SCOPED_TRACE(int(fault));
-        standIn.misbehave({.fault = fault, .type = "SaveClient", .code = code});
+    const auto first = [](const Value &item) { return Record{{"payload", List{item}}}; };
+    const struct {
+        Fault fault;
+        int code;
+        Value data;
+    } cases[] = {
+        // Hung up on, given the error answer, answered by another type, held unanswered.
+        {Fault::CloseEarly, 1, {}},
+        {Fault::ErrorName, 1, {}},
+        {Fault::OtherType, 1, {}},
+        {Fault::Hold, 1, {}},
+        // By a register that stored it: a bare value before the reply, and replies without the list: {},
+        // {payload: null}, {error: 0}.
+        {Fault::StrayValue, 1, {}},
+        {Fault::VagueReply, 0, {}},
+        {Fault::VagueReply, 1, {}},
+        {Fault::VagueReply, 2, {}},
+        // A list, but not of the customer stored: only an empty one says that it was not.
+        {Fault::Substitute, 0, first(nullptr)},
+        {Fault::Substitute, 0, first(Record{{"firm", "Bor"}})},
+        {Fault::Substitute, 0, first(Record{{"customer_id", 0.5}})},
+    };
+    for (const auto &[fault, code, data] : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(int(fault)).arg(code).arg(describe(data)).toStdString());
+        standIn.misbehave({.fault = fault, .type = "SaveClient", .code = code, .data = data});
         tap("apply");
         if (fault == Fault::Hold) {
             ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
@@ -247,16 +278,30 @@ TEST_F(CustomerForm, AStoreWithoutAUsableReplyMayHaveStoredTheCustomerAndSaysSoA
         EXPECT_TRUE(isEnabled("apply"));
         EXPECT_EQ(customerId(), 0);
     }
-    // Whole, and clear of the button that would store the customer again.
+}
+
+TEST_P(CustomerFormInEachLanguage, TheStatusOfAStoreInDoubtShowsWholeAndClearOfWhatLiesBelow)
+{
+    fillShortest();
+    standIn.misbehave({.fault = Fault::CloseEarly, .type = "SaveClient"});
+    tap("apply");
+    ASSERT_TRUE(appears("loaded"));
+    ASSERT_EQ(text("status"), Lang::labels("no_answer_customer"));
+    // Whole, and clear of the caption below it and of the button that would store the customer again.
     for (const QSize size : {QSize(720, 1280), QSize(1280, 800)}) {
         SCOPED_TRACE(size.width());
         resize(size.width(), size.height());
         EXPECT_FALSE(property("status", "truncated").toBool());
         EXPECT_GT(property("status", "lineCount").toInt(), 1);
+        // Set apart from the field below it, whose caption it would otherwise seem to continue.
+        EXPECT_GT(bounds("firm").top() - bounds("status").bottom(),
+                  bounds("address").top() - bounds("firm").bottom());
         EXPECT_LE(bounds("status").bottom(), bounds("apply").top());
-        screenshot(QString("customer-form-in-doubt-%1").arg(size.width()));
+        screenshot(QString("customer-form-in-doubt-%1-%2").arg(GetParam()).arg(size.width()));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CustomerFormInEachLanguage, testing::Values("en", "sl", "sr"));
 
 TEST_F(CustomerForm, WithoutAResultBackShowsTheListAgain)
 {

@@ -197,19 +197,28 @@ TEST_F(SplitMode, ASideNeitherConfirmedNorRefusedIsLeftToTheWaiterAtOnce)
 {
     move("artList/line:0");
     const QString split = sides();
-    // Data of {payload: null} and {error: 1}, and {} before the true reply.
-    for (const int code : {1, 3, 4}) {
-        SCOPED_TRACE(code);
+    const struct {
+        const char *side;
+        const char *method;
+        int code;
+    } cases[] = {
+        {"pay_right", "PAY2:2", 1}, // {payload: null}
+        {"pay_right", "PAY2:2", 3}, // {error: 1}
+        {"pay_left", "PAY:2", 4}, // {} before the true reply
+        {"pay_left", "PAY:2", 0}, // {}
+    };
+    for (const auto &[side, method, code] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(side).arg(code).toStdString());
         standIn.misbehave({.fault = Fault::VagueReply, .type = "InvoicePosition", .code = code});
-        tap("pay_right");
-        tap("ViewMenu/PAY2:2");
+        tap(side);
+        tap(QString("ViewMenu/") + method);
         ASSERT_TRUE(eventually(
             [this] { return text("MessageOverlay/message") == Lang::labels("no_answer_invoice"); }));
         EXPECT_FALSE(isShown("MessageBox"));
         tap("MessageOverlay");
         EXPECT_EQ(sides(), split);
     }
-    EXPECT_EQ(standIn.count("InvoicePosition"), 3);
+    EXPECT_EQ(standIn.count("InvoicePosition"), 4);
     EXPECT_TRUE(device.intents.isEmpty());
 }
 
