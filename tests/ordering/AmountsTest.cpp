@@ -336,7 +336,7 @@ TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
     } cases[] = {
         {[&] { add(Cheesecake), add(Cheesecake); }, "Cheesecake"},
         {[&] { add(Croissant), add(Croissant); }, "Croissant"},
-        {[&] { add(Cappuccino)->qty = 1e10; }, "Cappuccino"},
+        {[&] { add(Cappuccino)->qty = 1e9; }, "Cappuccino"},
     };
     for (const auto &[order, named] : cases) {
         SCOPED_TRACE(named);

@@ -55,12 +55,12 @@ TEST_F(LineActions, APieceMoreThanALineCanCountIsRefusedOrGoesToALineOfItsOwn)
 
     increaseLine(app, line);
     ASSERT_EQ(dialogTitle(), Lang::alerts("quantity_uncountable.title"));
-    EXPECT_EQ(dialog()->message(), quantityRefusal(1e13));
+    EXPECT_EQ(dialog()->message(), quantityRefusal(1e9 + 1));
     answerDialog();
     addOrMergeLine(app, lager);
 
-    EXPECT_EQ(lines(), "1 Lager, 1125899906842 Lager");
-    EXPECT_EQ(pending(), "1125899906843 Lager");
+    EXPECT_EQ(lines(), "1 Lager, 1000000000 Lager");
+    EXPECT_EQ(pending(), "1000000001 Lager");
 }
 
 TEST_F(LineActions, AStepBelowZeroCancelsOnlyWhatWasThere)

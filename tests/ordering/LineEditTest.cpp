@@ -150,15 +150,24 @@ TEST_F(LineEditing, ANumberThatCannotBeCountedIsRefusedAndTheFieldKeepsItsLast)
         QString typed;
         bool taken;
     } cases[] = {
-        {Editor::Popup, &LineFields::qty, "1125899906842,64", true}, // read as ,6
-        {Editor::Popup, &LineFields::qty, "1125899906842,66", false}, // read as ,7
-        {Editor::Popup, &LineFields::qty, "-10000000000000", false},
+        {Editor::Popup, &LineFields::qty, "1000000000,04", true}, // read as ,0
+        {Editor::Popup, &LineFields::qty, "1000000000,05", false}, // read as ,1
+        {Editor::Popup, &LineFields::qty, "-1000000001", false},
         {Editor::Popup, &LineFields::qty, "1" + QString(400, u'0'), false}, // read as infinity
         {Editor::Popup, &LineFields::qty, "12345678901234567,8 pieces", true}, // no number, passed over
-        {Editor::Screen, &LineFields::qty, "1125899906842,6229", true},
-        {Editor::Screen, &LineFields::qty, "1125899906842,6241", false},
-        {Editor::Popup, &LineFields::price, "90071992547409,91", true},
-        {Editor::Popup, &LineFields::price, "90071992547409,92", false},
+        {Editor::Screen, &LineFields::qty, "999999999,999", true},
+        {Editor::Screen, &LineFields::qty, "1000000000,001", false},
+        // Where a number no longer holds every thousandth, it would be taken as ,002.
+        {Editor::Screen, &LineFields::qty, "9000000000000,001", false},
+        {Editor::Screen, &LineFields::qty, "0,125", true},
+        // The kitchen is told thousandths, so it would be told 1.
+        {Editor::Screen, &LineFields::qty, "1,0005", false},
+        {Editor::Screen, &LineFields::qty, "1,00049", false}, // read as 1,0005
+        {Editor::Popup, &LineFields::qty, "1,0005", true}, // read as 1,0, as the popup shows once left
+        {Editor::Popup, &LineFields::price, "1000000000000", true},
+        {Editor::Popup, &LineFields::price, "1000000000000,01", false},
+        // Where a number no longer holds every cent, it would be taken as ,94.
+        {Editor::Popup, &LineFields::price, "80000000000000,93", false},
         {Editor::Popup, &LineFields::discount, "1" + QString(400, u'0'), true}, // held to the limit
     };
     for (const auto &[editor, field, typed, taken] : cases) {
@@ -171,14 +180,20 @@ TEST_F(LineEditing, ANumberThatCannotBeCountedIsRefusedAndTheFieldKeepsItsLast)
         EXPECT_EQ(number.refusal().isEmpty(), taken);
     }
 
-    LineFields fields(line, Editor::Popup);
-    fields.qty.type("1125899906842");
-    fields.stepQuantity(1);
-    EXPECT_EQ(fields.qty.text, "1125899906842");
-    EXPECT_EQ(fields.qty.refusal(), quantityRefusal(1125899906843));
-    fields.stepQuantity(-1);
-    EXPECT_EQ(fields.qty.text, "1125899906841,0");
-    EXPECT_EQ(fields.qty.refusal(), "");
+    for (const Editor editor : {Editor::Popup, Editor::Screen}) {
+        LineFields fields(line, editor);
+        fields.qty.type("999999999,9");
+        fields.stepQuantity(0.1);
+        EXPECT_EQ(fields.qty.text, "1000000000,0");
+        fields.stepQuantity(0.1);
+        EXPECT_EQ(fields.qty.text, "1000000000,0");
+        EXPECT_EQ(fields.qty.refusal(), quantityRefusal(1000000000.1));
+        fields.stepQuantity(1);
+        EXPECT_EQ(fields.qty.refusal(), quantityRefusal(1000000001));
+        fields.stepQuantity(-1);
+        EXPECT_EQ(fields.qty.text, "999999999,0");
+        EXPECT_EQ(fields.qty.refusal(), "");
+    }
 }
 
 TEST_F(LineEditing, AQuantityCorrectedFromTheLargestCountableIsWhatTheKitchenIsTold)
@@ -204,8 +219,9 @@ TEST_F(LineEditing, AFieldMarksTheRegistersNumberThatItCouldNotTake)
         const char *shownPrice;
     } cases[] = {
         {1e300, 1e308, "?", "?"},
-        {numbers::NaN, 6e13, "?", "60000000000000,00"},
-        {1125899906842, 90071992547410, "1125899906842,0", "?"},
+        {numbers::NaN, 6e11, "?", "600000000000,00"},
+        {1e9, 1000000000000.01, "1000000000,0", "?"},
+        {1000000000.5, 1e12, "?", "1000000000000,00"},
     };
     for (const auto &[qty, priced, shownQty, shownPrice] : cases) {
         SCOPED_TRACE(shownQty + std::string(" ") + shownPrice);

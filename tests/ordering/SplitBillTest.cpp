@@ -121,13 +121,13 @@ TEST_F(Splitting, ARowThatCouldNotCountWhatArrivesLeavesItToARowOfItsOwn)
 {
     // Two rows that each can be counted would merge into one that cannot, and no longer move.
     setMerging(true);
-    SplitBill bill({row(7, 6e11), row(7, 6e11)});
-    bill.TransferQuantity(*bill.lines(Side::Left)[1], 6e11, Side::Left);
-    bill.TransferQuantity(*bill.lines(Side::Left)[0], 6e11, Side::Left);
-    EXPECT_EQ(quantities(bill), "| 600000000000 600000000000");
+    SplitBill bill({row(7, 6e8), row(7, 6e8)});
+    bill.TransferQuantity(*bill.lines(Side::Left)[1], 6e8, Side::Left);
+    bill.TransferQuantity(*bill.lines(Side::Left)[0], 6e8, Side::Left);
+    EXPECT_EQ(quantities(bill), "| 600000000 600000000");
 
-    bill.TransferQuantity(*bill.lines(Side::Right)[0], 1.2e12, Side::Right);
-    EXPECT_EQ(quantities(bill), "600000000000 600000000000 |");
+    bill.TransferQuantity(*bill.lines(Side::Right)[0], 1.2e9, Side::Right);
+    EXPECT_EQ(quantities(bill), "600000000 600000000 |");
 }
 
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)

@@ -14,11 +14,10 @@ using Change = std::function<void(Article &)>;
 using Test = std::function<bool(const Article &)>;
 
 constexpr int QuantityDecimals = 3;
-constexpr double ThousandthsInOne = 1000;
-// Beyond this, a quantity's sums and differences are not held to the thousandth, though its thousandths
-// may still be a whole number of them: 9007199254740 less itself plus 1.3 is 1.30078125, and 1e300 plus
-// one is still 1e300. Below it, each is within a quarter of a thousandth.
-constexpr double WholeThousandths = 0x1p50;
+// Far more pieces than any venue orders of one line. Up to it, a number holds every ten-thousandth, and the
+// sums and differences of the list's entries stay exact to the thousandth; far beyond it, 1e300 plus one is
+// still 1e300.
+constexpr double MostPieces = 1'000'000'000;
 
 double rounded(double qty)
 {
@@ -106,12 +105,12 @@ void changeComment(Entries &entries, Article &line, const Change &change, const 
 
 bool isCountableQuantity(double qty)
 {
-    return std::isfinite(qty) && std::abs(qty) * ThousandthsInOne < WholeThousandths;
+    return std::isfinite(qty) && std::abs(qty) <= MostPieces;
 }
 
 double largestCountableQuantity()
 {
-    return std::floor(std::nextafter(WholeThousandths, 0) / ThousandthsInOne);
+    return MostPieces;
 }
 
 bool hasCountableQuantity(const Article &line)

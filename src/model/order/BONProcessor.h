@@ -37,11 +37,10 @@ public:
 };
 
 /// Whether a quantity can be counted with, to the thousandth at which the list counts: one that is not
-/// finite, or so large that its sums are not held to the thousandth, cannot. The terminal never sets such a
-/// quantity itself.
+/// finite, or above a billion pieces, cannot. The terminal never sets such a quantity itself.
 bool isCountableQuantity(double qty);
 
-/// The largest whole quantity that can be counted with, to tell the waiter where counting ends.
+/// The largest quantity that can be counted with, a whole number, to tell the waiter where counting ends.
 double largestCountableQuantity();
 
 /// Whether the line's qty can be counted with. One that cannot was written so by the register.

@@ -53,22 +53,12 @@ double FixDcm(double value, int digits)
     return std::isfinite(parts) ? numbers::roundHalfUp(parts) / scale : value;
 }
 
-namespace {
-
-constexpr double CentsInOne = 100;
-// Beyond this, not every number of cents can be held, so an amount could not be written to the cent.
-constexpr double ExactCents = 0x1p53;
-
-} // namespace
-
 bool fitsInCents(double amount)
 {
+    constexpr double CentsInOne = 100;
+    // Beyond this, not every number of cents can be held, so an amount could not be written to the cent.
+    constexpr double ExactCents = 0x1p53;
     return std::abs(amount * CentsInOne) < ExactCents;
-}
-
-double largestInCents()
-{
-    return std::floor(std::nextafter(ExactCents, 0) / CentsInOne);
 }
 
 } // namespace qor::PriceIng

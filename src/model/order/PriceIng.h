@@ -23,7 +23,4 @@ double FixDcm(double value, int digits = 2);
 /// and below 2^53 cents (some 90 thousand billion).
 bool fitsInCents(double amount);
 
-/// The largest whole amount that fits in cents, to tell the waiter where counting ends.
-double largestInCents();
-
 } // namespace qor::PriceIng

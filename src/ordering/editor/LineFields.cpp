@@ -32,18 +32,21 @@ std::optional<double> applied(std::optional<double> typed)
     return typed > 0 ? typed : std::nullopt;
 }
 
-/// The line's own number as its field shows it: the mark where the number cannot be read, or where it is one
-/// that the field would not take, such as the register's quantity of 1e300, which has hundreds of digits.
-QString shownInField(double value, int fewestShown, Refusal refusal)
+/// The line's own number as its field shows it: the mark where the number cannot be read, or where what the
+/// field shows is one that it would not take, such as the register's quantity of 1e300, which has hundreds of
+/// digits.
+QString shownInField(double value, int decimals, int fewestShown, Refusal refusal)
 {
-    const bool takes = std::isfinite(value) && !(refusal && refusal(value));
-    return takes ? TypedNumber::shown(value, fewestShown) : shown::UnreadableMark;
+    const QString text = TypedNumber::shown(value, fewestShown);
+    const std::optional<double> asRead = TypedNumber::read(text, decimals);
+    const bool takes = std::isfinite(value) && !(refusal && asRead && refusal(*asRead));
+    return takes ? text : shown::UnreadableMark;
 }
 
 } // namespace
 
 NumberField::NumberField(double value, int decimals, int fewestShown, Refusal refusal)
-    : text(shownInField(value, fewestShown, refusal))
+    : text(shownInField(value, decimals, fewestShown, refusal))
     , m_shown(text)
     , m_decimals(decimals)
     , m_fewestShown(fewestShown)
@@ -100,7 +103,7 @@ bool NumberField::takes(std::optional<double> typed)
 
 LineFields::LineFields(const Article &line, Editor editor)
     : qty(line.qty, editor == Editor::Popup ? QuantityDecimals : FineQuantityDecimals, QuantityDecimals,
-          quantityRefusal)
+          editor == Editor::Popup ? quantityRefusal : fineQuantityRefusal)
     , price(line.priced, PriceDecimals, PriceDecimals, priceRefusal)
     , discount(discountField(line, editor))
     , m_editor(editor)

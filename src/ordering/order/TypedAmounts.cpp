@@ -2,13 +2,19 @@
 
 #include "model/formats/TypedNumber.h"
 #include "model/order/BONProcessor.h"
-#include "model/order/PriceIng.h"
+#include "ordering/order/Totals.h"
 #include "services/dialogs/MessageBox.h"
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 
+#include <cmath>
+
 namespace qor::ordering {
 namespace {
+
+// Far above any venue's price of one piece. Up to it, a number holds every cent of a price exactly, so the
+// price that the field shows again is the one typed.
+constexpr double MostPerPiece = 1'000'000'000'000;
 
 /// The text of the alert, with the largest amount written as the waiter would type it.
 QString refusal(const QString &id, double largest)
@@ -25,11 +31,20 @@ std::optional<QString> quantityRefusal(double qty)
     return refusal("quantity_uncountable", largestCountableQuantity());
 }
 
+std::optional<QString> fineQuantityRefusal(double qty)
+{
+    if (const std::optional<QString> refused = quantityRefusal(qty))
+        return refused;
+    if (roundedQuantity(qty) == qty)
+        return std::nullopt;
+    return Lang::alerts("quantity_too_fine.text");
+}
+
 std::optional<QString> priceRefusal(double price)
 {
-    if (PriceIng::fitsInCents(price))
+    if (std::abs(price) <= MostPerPiece)
         return std::nullopt;
-    return refusal("price_uncountable", PriceIng::largestInCents());
+    return refusal("price_uncountable", MostPerPiece);
 }
 
 bool checkStepsTo(const QORRodod &app, double qty)

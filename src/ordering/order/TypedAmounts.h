@@ -19,7 +19,12 @@ using Refusal = std::optional<QString> (*)(double);
 /// What the waiter is told of a quantity that cannot be counted with; nothing for one that can.
 std::optional<QString> quantityRefusal(double qty);
 
-/// What the waiter is told of a unit price that cannot be counted to the cent; nothing for one that can.
+/// As quantityRefusal, for a field that reads finer than the kitchen is told: a quantity with more than
+/// thousandths is refused too, since the kitchen would be told it rounded.
+std::optional<QString> fineQuantityRefusal(double qty);
+
+/// What the waiter is told of a unit price above what the terminal takes, where a number would no longer hold
+/// each cent; nothing for one that can be taken.
 std::optional<QString> priceRefusal(double price);
 
 /// A step of a line by a tap, where no field could show the refusal: false, with a box that says so,

@@ -174,12 +174,12 @@ Ledger::Tally Ledger::toldOrPending() const
     return tally;
 }
 
-/// A line whose quantity the register wrote unreadably, or too large for its sums to be held to the
-/// thousandth, stands for what the register stored for it.
+/// A line whose quantity the register wrote unreadably, or above the billion pieces that a line counts,
+/// stands for what the register stored for it.
 Value Ledger::quantityOf(const Value &line) const
 {
     const Value &qty = line["qty"];
-    if (std::isfinite(qty.toNumber()) && std::abs(qty.toNumber()) * PartsOfAPiece < 0x1p50)
+    if (std::isfinite(qty.toNumber()) && std::abs(qty.toNumber()) <= 1'000'000'000)
         return qty;
     for (const standin::StoredOrder &order : m_till.orders()) {
         for (const Value &row : order.rows) {

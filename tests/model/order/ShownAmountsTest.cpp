@@ -26,8 +26,8 @@ TEST_F(ShownAmounts, WhatCannotBeCountedIsOneMarkAndNeverHundredsOfDigits)
         {shown::price(numbers::NaN), UnreadableMark},
         {shown::price(-Infinity), UnreadableMark},
         {shown::quantity(2.5, "2,5"), "2,5"},
-        {shown::quantity(1.1e12, "1.1e12"), "1.1e12"},
-        {shown::quantity(1.2e12, "1.2e12"), UnreadableMark}, // its sums are not held to the thousandth
+        {shown::quantity(1e9, "1e9"), "1e9"},
+        {shown::quantity(1e9 + 0.001, "1000000000.001"), UnreadableMark}, // more than a line counts
         {shown::quantity(1e13, "1e13"), UnreadableMark},
         {shown::quantity(1e300, "1e300"), UnreadableMark},
         {shown::quantity(numbers::NaN, "NaN"), UnreadableMark},

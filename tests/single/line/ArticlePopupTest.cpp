@@ -128,41 +128,41 @@ TEST_F(LinePopup, AnAddonPriceThatCannotBeReadIsMarked)
 TEST_F(LinePopup, AQuantityOrPriceThatCannotBeCountedIsRefusedAsTypedAndTheKitchenGetsWhatIsOrdered)
 {
     editNewLine(Lager);
-    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "1125899906842");
-    const QString tooDear = Lang::alerts("price_uncountable.text").replace("##MAX##", "90071992547409");
+    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "1000000000");
+    const QString tooDear = Lang::alerts("price_uncountable.text").replace("##MAX##", "1000000000000");
     const auto expectRefused = [&](const QString &field, const QString &kept, const QString &refusal) {
         EXPECT_EQ(text(field), kept) << field.toStdString();
         EXPECT_EQ(isShown(field + "/error") ? text(field + "/error") : "", refusal) << field.toStdString();
     };
 
-    fill("inp_qty", "10000000000000");
-    expectRefused("inp_qty", "1000000000000", tooMany);
+    fill("inp_qty", "10000000000");
+    expectRefused("inp_qty", "1000000000", tooMany);
     screenshot("line-quantity-refused");
     fill("inp_qty", "5");
     expectRefused("inp_qty", "5", "");
-    fill("inp_price", "100000000000000");
-    expectRefused("inp_price", "10000000000000", tooDear);
+    fill("inp_price", "10000000000000");
+    expectRefused("inp_price", "1000000000000", tooDear);
     screenshot("line-price-refused");
     fill("inp_price", "3,500000000000001");
     expectRefused("inp_price", "3,500000000000001", "");
     tap("btn_apply");
 
     longPress(tile(Croissant));
-    fill("inp_qty", "9500000000000");
-    expectRefused("inp_qty", "950000000000", tooMany);
+    fill("inp_qty", "9500000000");
+    expectRefused("inp_qty", "950000000", tooMany);
     tap("btn_plus");
-    expectRefused("inp_qty", "950000000001,0", "");
+    expectRefused("inp_qty", "950000001,0", "");
     tap("btn_apply");
 
     longPress(tile(Cheesecake));
-    fill("inp_qty", "1125899906842");
+    fill("inp_qty", "1000000000");
     tap("btn_plus");
-    expectRefused("inp_qty", "1125899906842", tooMany);
+    expectRefused("inp_qty", "1000000000", tooMany);
     tap("btn_apply");
     tap("btn_delete");
 
-    EXPECT_EQ(linesOf(app), "950000000001 Croissant, 5 Lager");
-    EXPECT_EQ(pendingOf(app), "950000000001 Croissant; 5 Lager");
+    EXPECT_EQ(linesOf(app), "950000001 Croissant, 5 Lager");
+    EXPECT_EQ(pendingOf(app), "950000001 Croissant; 5 Lager");
     ticket();
     for (const Value &line : standIn.last("SavePosition")["articles"].items())
         EXPECT_EQ(standIn.kitchenQuantity(line["article_id"].toId()), line["qty"].toNumber());

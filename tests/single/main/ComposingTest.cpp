@@ -189,7 +189,8 @@ TEST_F(Composing, ARowMarksWhatCannotBeCountedAndShowsTheCentThatTheTotalCounts)
 
     app.OrderArticles.clear();
     tap(tile(Lager));
-    editTopLine({.unitPrice = 38258477097963.2}); // to the cent, and within a cent of what cents can count
+    // A value to the cent, and within a cent of what cents can count.
+    editTopLine({.qty = 160, .unitPrice = 239115481862.27});
     EXPECT_EQ(text(row(0) + "/priceLabel"), "38.258.477.097.963,20");
     EXPECT_EQ(text("pos_total"), "38.258.477.097.963,20 EUR");
 }

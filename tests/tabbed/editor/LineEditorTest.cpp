@@ -1,5 +1,6 @@
 #include "tabbed/editor/LineEditorTest.h"
 
+#include "model/state/UserFlags.h"
 #include "services/language/Lang.h"
 
 #include <QQuickItem>
@@ -282,53 +283,66 @@ TEST_F(LineEditor, OfTwoRowsLeftByASplitApplyChangesTheOneThatWasOpened)
 TEST_F(LineEditor, AQuantityThatCannotBeCountedIsRefusedAsTypedOrSteppedAndTheKitchenGetsWhatIsPaid)
 {
     editNewLine(Lager);
-    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "1125899906842");
+    const QString tooMany = Lang::alerts("quantity_uncountable.text").replace("##MAX##", "1000000000");
+    const QString tooFine = Lang::alerts("quantity_too_fine.text");
     const auto expectRefused = [&](const QString &kept, const QString &refusal) {
         EXPECT_EQ(text("qty"), kept);
         EXPECT_EQ(isShown("qty_refusal") ? text("qty_refusal") : "", refusal) << kept.toStdString();
     };
-    fill("qty", "10000000000000");
-    expectRefused("1000000000000", tooMany);
+    fill("qty", "10000000000");
+    expectRefused("1000000000", tooMany);
     screenshot("editor-quantity-refused");
+    fill("qty", "1,0005");
+    expectRefused("1,000", tooFine);
+    screenshot("editor-quantity-too-fine");
     fill("qty", "5");
     expectRefused("5", "");
     tap("add");
 
     add(Croissant);
     edit(0);
-    fill("qty", "9500000000000");
-    expectRefused("950000000000", tooMany);
+    fill("qty", "9500000000");
+    expectRefused("950000000", tooMany);
     tap("qty_plus");
-    expectRefused("950000000001,0", "");
+    expectRefused("950000001,0", "");
     tap("add");
 
     add(Cheesecake);
     edit(0);
-    fill("qty", "1125899906842");
-    tap("qty_plus");
-    expectRefused("1125899906842", tooMany);
+    fill("qty", "999999999,9");
+    tap("qty_plus_dec");
+    expectRefused("1000000000,0", "");
+    for (const char *step : {"qty_plus_dec", "qty_plus"}) {
+        tap(step);
+        expectRefused("1000000000,0", tooMany);
+    }
     tap("add");
+    // Merged, the new piece would make a line that cannot be counted.
+    UserFlags::set(UserFlag::articlesMerge, true);
+    add(Cheesecake);
     choosePrinter();
     tap("btn_order");
-    tapPlus("artList/line:0");
+    tapPlus("artList/line:1");
     EXPECT_EQ(dialogMessage(), tooMany) << "a step by a tap is refused in a box";
     tapDialog();
 
-    for (const char *control : {"menu", "ViewMenu/split", "artList/line:1", "split_qgt"})
+    // Both cheesecakes go right, where the second cannot join the first.
+    for (const char *control : {"menu", "ViewMenu/split", "artList/line:0", "split_qgt"})
         tap(control);
-    type("950000000001");
+    type("1000000001");
     tapDialog();
+    EXPECT_EQ(texts("art2List/line:*/label"), QStringList({"1.000.000.000× Cheesecake", "1× Cheesecake"}));
     tap("pay_right");
     tap("ViewMenu/PAY2:1");
     awaitView("GroupsView");
-    EXPECT_EQ(standIn.kitchenQuantity(Croissant), 950000000001);
+    EXPECT_EQ(standIn.kitchenQuantity(Cheesecake), 1000000001);
     tap("btn_order");
     tap("checkout");
     tap("ViewMenu/PAY:1");
     awaitView("GroupsView");
 
     EXPECT_EQ(standIn.kitchenQuantity(Lager), 5);
-    EXPECT_EQ(standIn.kitchenQuantity(Cheesecake), 1125899906842);
+    EXPECT_EQ(standIn.kitchenQuantity(Croissant), 950000001);
     EXPECT_EQ(standIn.invoices().size(), 2U);
 }
 
