@@ -50,7 +50,8 @@ TEST_F(LineActions, APieceMoreThanALineCanCountIsRefusedOrGoesToALineOfItsOwn)
     logIn();
     UserFlags::set(UserFlag::articlesMerge, true);
     const Record lager = findArticle(app, Lager).asRecord();
-    const Line line = addOrMergeLine(app, lager);
+    addLine(app, lager);
+    const Line line = addLine(app, lager);
     LineEdit(app, line, Editor::Screen).apply({.qty = largestCountableQuantity()});
 
     increaseLine(app, line);
@@ -59,8 +60,8 @@ TEST_F(LineActions, APieceMoreThanALineCanCountIsRefusedOrGoesToALineOfItsOwn)
     answerDialog();
     addOrMergeLine(app, lager);
 
-    EXPECT_EQ(lines(), "1 Lager, 1000000000 Lager");
-    EXPECT_EQ(pending(), "1000000001 Lager");
+    EXPECT_EQ(lines(), "1 Lager, 1000000000 Lager, 1 Lager") << "nor does an older equal line take it";
+    EXPECT_EQ(pending(), "1000000002 Lager");
 }
 
 TEST_F(LineActions, AStepBelowZeroCancelsOnlyWhatWasThere)

@@ -128,6 +128,14 @@ TEST_F(Splitting, ARowThatCouldNotCountWhatArrivesLeavesItToARowOfItsOwn)
 
     bill.TransferQuantity(*bill.lines(Side::Right)[0], 1.2e9, Side::Right);
     EXPECT_EQ(quantities(bill), "600000000 600000000 |");
+
+    // Only the last row of the article takes what arrives; an earlier one that could count it does not.
+    SplitBill split({row(7, 1), row(7, 1e9), row(7, 3)});
+    split.TransferQuantity(*split.lines(Side::Left)[2], 3, Side::Left);
+    split.TransferQuantity(*split.lines(Side::Left)[1], 1e9, Side::Left);
+    EXPECT_EQ(quantities(split), "1 | 3 1000000000");
+    split.transferOne(*split.lines(Side::Left)[0], Side::Left);
+    EXPECT_EQ(quantities(split), "| 3 1000000000 1");
 }
 
 TEST_F(Splitting, RandomTransfersKeepQuantitiesAndWhatIsOwed)

@@ -51,15 +51,17 @@ bool mayStep(const Article &line)
     return hasCountableQuantity(line);
 }
 
-/// A line that could not count the new pieces with its own leaves them to a line of their own.
+/// The newest line of the same form that takes steps takes the new pieces. One that could not count them with
+/// its own leaves them to a line of their own, not to an older line of that form.
 Line findEqualLine(const Lines &lines, const Article &fresh)
 {
     const auto found = std::find_if(lines.begin(), lines.end(), [&](const Line &line) {
-        return mayStep(*line) && isCountableQuantity(line->qty + fresh.qty)
-               && line->article_id == fresh.article_id && line->htmlText == fresh.htmlText
+        return mayStep(*line) && line->article_id == fresh.article_id && line->htmlText == fresh.htmlText
                && line->walk_id == fresh.walk_id && line->comment == fresh.comment;
     });
-    return found == lines.end() ? nullptr : *found;
+    if (found == lines.end() || !isCountableQuantity((*found)->qty + fresh.qty))
+        return nullptr;
+    return *found;
 }
 
 void discountLines(const Lines &lines, double percent)

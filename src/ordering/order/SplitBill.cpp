@@ -155,10 +155,12 @@ double SplitBill::move(Side from, qsizetype index, double wanted)
 void SplitBill::receive(Side side, const Line &row, Lines pieces)
 {
     Lines &target = rows(side);
-    // A row that could not count the quantity with its own leaves it to a row of its own.
-    const auto equal = std::find_if(target.rbegin(), target.rend(), [&](const Line &line) {
-        return m_merges && costsTheSame(*line, *row) && isCountableQuantity(line->qty + row->qty);
-    });
+    // Only the last row that costs the same takes the quantity. One that could not count it with its own
+    // leaves it to a row of its own, not to an earlier row.
+    auto equal = std::find_if(target.rbegin(), target.rend(),
+                              [&](const Line &line) { return m_merges && costsTheSame(*line, *row); });
+    if (equal != target.rend() && !isCountableQuantity((*equal)->qty + row->qty))
+        equal = target.rend();
     if (equal == target.rend()) {
         target.push_back(row);
         if (pieces.size() != 1 || !ofTheSameRow(*pieces[0], *row))
