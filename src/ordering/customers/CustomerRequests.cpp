@@ -42,7 +42,8 @@ Subscription askWithinLimit(QORRodod &app, const Request &request, std::function
     return Subscription([race] { *race = {}; });
 }
 
-/// A customer without an id that the terminal keeps cannot be billed, so such a reply counts as a refusal.
+/// No customer is a refusal. One that the register stored without an id that the terminal can keep is left
+/// in doubt before it comes this far (see saysHowFarItGot); kept, it could not be billed.
 StoredCustomer takeStored(QORRodod &app, const Value &customer, const QString &type)
 {
     if (!customer.isRecord() || !ids::keepsIds(customer, ids::Customers, type))

@@ -135,6 +135,8 @@ TEST_F(Deleting, ACancelInDoubtIsToldAtOnceAndKeepsTheOrder)
         const QString name = app.OrderDetails.name.str();
         standIn.misbehave({.fault = fault, .type = "CancelPosition", .code = code});
         deleteEveryLine();
+        ASSERT_TRUE(appears("MessageBox"));
+        screenshot("cancel-in-doubt");
         expectToldInDoubt("order_in_doubt_cancel", name);
         EXPECT_EQ(text("info_order"), name);
         EXPECT_EQ(standIn.count("CancelPosition"), ++sent);

@@ -290,6 +290,8 @@ TEST_F(PayingInThePopup, AnInvoiceThatBreaksOnceItsWaitWasTappedAwayIsToldInADia
     EXPECT_FALSE(isShown("MessageBox")) << "silence alone says nothing";
 
     standIn.resetConnections();
+    ASSERT_TRUE(appears("MessageBox"));
+    screenshot("payment-late-doubt");
     expectToldInDoubt("order_in_doubt_invoice", Lang::inputBoxes("inp_new_order"), "1,60 EUR");
     expectOrderIntact();
     EXPECT_EQ(standIn.count("InvoicePosition"), 1);

@@ -131,6 +131,8 @@ TEST_F(ArticlesTab, ACancelInDoubtIsToldAtOnceAndNotSentAgainUnasked)
         standIn.misbehave({.fault = fault, .type = "CancelPosition", .code = code});
         while (isShown("ordList"))
             tapMinus("ordList/line:0");
+        ASSERT_TRUE(appears("MessageBox"));
+        screenshot("tabbed-cancel-in-doubt");
         expectToldInDoubt("order_in_doubt_cancel", name);
         EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
 

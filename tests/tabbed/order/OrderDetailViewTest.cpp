@@ -109,6 +109,8 @@ TEST_F(OrderScreen, APaymentThatBreaksOnceItsWaitWasTappedAwayIsToldInADialogTha
     EXPECT_FALSE(isShown("MessageBox")) << "silence alone says nothing";
 
     standIn.resetConnections();
+    ASSERT_TRUE(appears("MessageBox"));
+    screenshot("tabbed-payment-late-doubt");
     expectToldInDoubt("order_in_doubt_invoice", Lang::inputBoxes("inp_new_order"), "3,50 EUR");
     EXPECT_EQ(names("artList/line:*").size(), 1);
     EXPECT_EQ(standIn.count("InvoicePosition"), 1);
