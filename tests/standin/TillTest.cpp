@@ -313,6 +313,22 @@ TEST_F(TillTest, TakesAPaidLineOffTheRowItNamesAndNothingElse)
     EXPECT_EQ(till.invoices().size(), 3U) << "only the payments that were taken";
 }
 
+TEST_F(TillTest, AnEntryThatGaveItsKeyUpAddsToTheRowOfItsLine)
+{
+    // A piece of a cut line that takes another form takes the key along, and the plain piece's entry gets a
+    // key of its own: the line's GUID still names the row, and the paid line finds there what was added.
+    ASSERT_EQ(save({{line(Espresso, 2)}, {}, 0, table::Free}), 0);
+    const Id invoiceId = venue.orderOn(table::Free)->invoiceId;
+    const Article row = load(invoiceId)[0];
+    Article added = withQuantity(row, 0.5);
+    added.article_xid = "6003A80E58D170F9";
+    Article withMilk = withQuantity(row, 1);
+    withMilk.comment = "Cold milk\n";
+
+    EXPECT_EQ(pay({{withQuantity(row, 2.5), withMilk}, {added, withMilk}, static_cast<int>(invoiceId)}), 0);
+    EXPECT_EQ(contentsOf(table::Free), "");
+}
+
 TEST_F(TillTest, GivesThePiecesOfACutLineIdsOfTheirOwn)
 {
     const Article piece = withQuantity(load(order::Waiters)[0], 1);

@@ -278,12 +278,21 @@ bool takePaidLine(StoredOrder &order, const Value &line)
     return true;
 }
 
-/// The row that an entry adds to: the one under its key, unless the entry is for a piece of the line that has
-/// taken another form. Absent where there is none.
+/// The row that an entry adds to: the one under its key in its form, or else under its line's GUID, as an
+/// entry gives its key up to a sibling's in another form. Absent where there is none.
 const Value &rowOfEntry(const StoredOrder &order, const Value &entry)
 {
-    const Value &row = rowWith(order, "article_xid", entry["article_xid"]);
-    return row.isRecord() && formOfRow(order, row) == formOfLine(entry) ? row : Value::absent();
+    const QString form = formOfLine(entry);
+    const auto inForm = [&](const Value &row) {
+        return row.isRecord() && !isSubLine(row) && formOfRow(order, row) == form;
+    };
+    if (const Value &row = rowWith(order, "article_xid", entry["article_xid"]); inForm(row))
+        return row;
+    const auto named = std::ranges::find_if(order.rows, [&](const Value &row) {
+        return row["article_position_uid"] == entry["article_position_uid"]
+               && row["article_id"] == entry["article_id"] && inForm(row);
+    });
+    return named == order.rows.end() ? Value::absent() : *named;
 }
 
 } // namespace
