@@ -53,4 +53,22 @@ TEST(FloorPlan, FillsTheHeightItIsGivenAndFillsOnlyTheTablesWithAnOrder)
     EXPECT_DOUBLE_EQ(plan.zoom(), 1);
 }
 
+TEST(FloorPlan, ATableWhoseTotalCannotBeCountedShowsTheMark)
+{
+    const std::pair<Value, QString> cases[] = {
+        {12.5, "T2\n12,50"},
+        {"12.5", "T2\n12,50"},
+        {1e308, "T2\n?"},
+        {QString(301, u'9'), "T2\n?"}, // as the register may write its total, a text
+        {"1," + QString(300, u'9'), "T2\n?"},
+    };
+    for (const auto &[price, caption] : cases) {
+        SCOPED_TRACE(describe(price).toStdString());
+        FloorPlan plan;
+        const Record taken{{"position_id", 2}, {"invoice_status", 1}, {"price", price}};
+        plan.show(Record{{"bytes", picture({300, 400})}, {"positions", List{spot(2)}}}, {taken});
+        EXPECT_EQ(roleOf(*plan.tables(), 0, "caption").toString(), caption);
+    }
+}
+
 } // namespace qor::test

@@ -1,5 +1,6 @@
 #include "model/order/ShownAmounts.h"
 
+#include "model/formats/Decimal.h"
 #include "model/formats/Localization.h"
 #include "model/order/BONProcessor.h"
 #include "model/order/PriceIng.h"
@@ -29,8 +30,14 @@ QString price(double price, bool withSymbol)
 
 QString recordPrice(const Value &price, bool withSymbol)
 {
-    return price.isNumber() ? shown::price(price.toNumber(), withSymbol)
-                            : Localization::PrinterPrice(price, 2, withSymbol);
+    if (price.isNumber())
+        return shown::price(price.toNumber(), withSymbol);
+    // A text is read as the price texts read it; one of hundreds of digits is no more a price than the
+    // number.
+    const auto written = price.isText() ? Decimal::read(price.toString(), {u'.', ","}) : std::nullopt;
+    if (written && !PriceIng::fitsInCents(written->toNumber()))
+        return UnreadableMark;
+    return Localization::PrinterPrice(price, 2, withSymbol);
 }
 
 QString asWritten(const Value &amount)

@@ -23,7 +23,8 @@ QString quantity(double qty, const QString &text);
 /// where it is too large to be counted so.
 QString price(double price, bool withSymbol = true);
 /// A price in a record of the register's, such as the total of the order on a table: a text as the price
-/// texts read it, a number as price shows it.
+/// texts read it, a number as price shows it; either as the mark where it is too large to be counted in
+/// cents.
 QString recordPrice(const Value &price, bool withSymbol = true);
 /// A number or text of the register's as it wrote it, such as an add-on's price, or the mark where it
 /// cannot be read as an amount.

@@ -38,6 +38,8 @@ TEST_F(ShownAmounts, WhatCannotBeCountedIsOneMarkAndNeverHundredsOfDigits)
         {shown::recordPrice("1234.5"), "1.234,50 EUR"},
         {shown::recordPrice(12.5, false), "12,50"},
         {shown::recordPrice(nullptr), ""},
+        {shown::recordPrice(QString(301, u'9')), UnreadableMark},
+        {shown::recordPrice("90000000000000.5", false), "90.000.000.000.000,50"},
         {shown::asWritten("0,80"), UnreadableMark},
         {shown::asWritten(0.8), "0.8"},
         {shown::asWritten(nullptr), ""},
