@@ -16,6 +16,7 @@
 #include "services/language/Lang.h"
 
 #include <limits>
+#include <random>
 
 namespace qor::test {
 namespace {
@@ -307,6 +308,8 @@ TEST_F(Amounts, ACancelTellsTheKitchenWithoutAnAmountThatCannotBeRead)
 TEST_F(Amounts, EverySumIsWrittenAsItIsShownToTheCent)
 {
     writeAddonPrice(ExtraShot, 0.333);
+    writeArticle(Cheesecake, "price", 35750028578862.19);
+    writeArticle(Croissant, "price", 25811878039088.52);
     ready();
     for (int line = 0; line < 10; ++line)
         LineEdit(app, add(Lager), Editor::Popup).apply({.unitPrice = 0.1});
@@ -321,6 +324,64 @@ TEST_F(Amounts, EverySumIsWrittenAsItIsShownToTheCent)
     const Value invoiced = standIn.last("InvoicePosition");
     EXPECT_EQ(invoiced["price"], "12.83");
     EXPECT_EQ(invoiced["position"]["price_f"], "12.83");
+
+    add(Cheesecake);
+    add(Croissant);
+    EXPECT_EQ(payAll(), PayResult::Paid);
+    EXPECT_EQ(standIn.last("InvoicePosition")["price"], "61561906617950.71") << "as its rows add up";
+    add(Cheesecake);
+    add(Croissant);
+    EXPECT_EQ(saveOnto(demo::table::Free), SaveResult::Saved);
+    EXPECT_EQ(standIn.last("SavePosition")["price"], "61561906617950.71");
+    EXPECT_EQ(standIn.last("SavePosition")["position"]["price"], "61.561.906.617.950,7100");
+}
+
+/// The cents that a price shown without its symbol stands for, read as the waiter reads them.
+std::int64_t shownCents(const QString &shownPrice)
+{
+    QString digits = shownPrice;
+    digits.remove(u',').remove(u'.');
+    bool read = false;
+    const std::int64_t cents = digits.toLongLong(&read);
+    EXPECT_TRUE(read) << shownPrice.toStdString();
+    return cents;
+}
+
+TEST_F(Amounts, EveryRowAndTheTotalAgreeToTheCent)
+{
+    AppVars::CurrentLocale = "EN";
+    const auto check = [](const std::vector<double> &values) {
+        Lines rows;
+        std::int64_t rowsCents = 0;
+        for (const double value : values) {
+            rows.push_back(std::make_shared<Article>(Article{.qty = 1, .priced = value}));
+            rowsCents += shownCents(shown::price(totalOf({rows.back()}), false));
+        }
+        const QString total = shown::price(totalOf(rows), false);
+        // Beyond 2^46 neighbouring numbers lie more than a cent apart: a sum that none holds is not counted.
+        const QString exact = QString::number(rowsCents / 100) + u'.'
+                              + QString::number(std::abs(rowsCents % 100)).rightJustified(2, u'0');
+        if (total == shown::UnreadableMark)
+            EXPECT_NE(numbers::toText(numbers::fromText(exact)), exact) << exact.toStdString();
+        else
+            EXPECT_EQ(shownCents(total), rowsCents) << total.toStdString();
+    };
+    const std::vector<double> cases[] = {
+        {35750028578862.19, 25811878039088.52}, // rows of .19 and .52 came to a total of .70
+        {38258477097963.2},
+        {0.1, 0.2, 0.3},
+        {-12.35, 0.01},
+        {70368744177664, 0.01}, // 2^46: no number holds .01 there
+        {45035996273704.95, 45035996273704.95},
+    };
+    for (const std::vector<double> &values : cases) {
+        SCOPED_TRACE(numbers::toText(values[0]).toStdString());
+        check(values);
+    }
+    std::mt19937_64 random(22);
+    std::uniform_int_distribution<std::int64_t> cents(0, (std::int64_t(1) << 52) - 1);
+    for (int round = 0; round < 2000 && !HasFailure(); ++round)
+        check({double(cents(random)) / 100, double(cents(random)) / 100, double(cents(random) >> 8) / 100});
 }
 
 TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
@@ -337,6 +398,11 @@ TEST_F(Amounts, AnOrderWhoseSumCannotBeWrittenToTheCentIsNeitherSavedNorPaid)
         {[&] { add(Cheesecake), add(Cheesecake); }, "Cheesecake"},
         {[&] { add(Croissant), add(Croissant); }, "Croissant"},
         {[&] { add(Cappuccino)->qty = 1e9; }, "Cappuccino"},
+        {[&] { // at 2^46 neighbouring numbers lie more than a cent apart, and none holds this sum
+             LineEdit(app, add(Espresso), Editor::Popup).apply({.qty = 1024, .unitPrice = 68719476736});
+             LineEdit(app, add(Burger), Editor::Popup).apply({.unitPrice = 0.01}); // above the espresso
+         },
+         "Espresso"},
     };
     for (const auto &[order, named] : cases) {
         SCOPED_TRACE(named);

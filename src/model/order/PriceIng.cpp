@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace qor::PriceIng {
@@ -53,12 +54,43 @@ double FixDcm(double value, int digits)
     return std::isfinite(parts) ? numbers::roundHalfUp(parts) / scale : value;
 }
 
+namespace {
+
+constexpr double CentsInOne = 100;
+// Beyond this, not every number of cents can be held, so an amount could not be written to the cent.
+constexpr double ExactCents = 0x1p53;
+
+} // namespace
+
 bool fitsInCents(double amount)
 {
-    constexpr double CentsInOne = 100;
-    // Beyond this, not every number of cents can be held, so an amount could not be written to the cent.
-    constexpr double ExactCents = 0x1p53;
     return std::abs(amount * CentsInOne) < ExactCents;
+}
+
+std::optional<std::int64_t> centsOf(double amount)
+{
+    if (!fitsInCents(amount))
+        return std::nullopt;
+    std::array<char, 32> text{};
+    const char *end = std::to_chars(text.begin(), text.end(), FixDcm(amount), std::chars_format::fixed).ptr;
+    const std::string_view written(text.data(), end);
+    const std::size_t point = std::min(written.find('.'), written.size());
+    std::int64_t whole = 0;
+    std::from_chars(written.data() + (written[0] == '-'), written.data() + point, whole);
+    // Rounded by FixDcm, its shortest digits have no more than two decimals.
+    std::int64_t cents = 0;
+    for (std::size_t at = point + 1; at < point + 3; ++at)
+        cents = cents * 10 + (at < written.size() ? written[at] - '0' : 0);
+    const std::int64_t all = whole * std::int64_t(CentsInOne) + cents;
+    return written[0] == '-' ? -all : all;
+}
+
+double ofCents(std::int64_t cents)
+{
+    if (std::abs(double(cents)) >= ExactCents)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double amount = double(cents) / CentsInOne;
+    return centsOf(amount) == cents ? amount : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace qor::PriceIng

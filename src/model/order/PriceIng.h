@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 /// The arithmetic of order lines and totals.
 namespace qor::PriceIng {
 
@@ -22,5 +25,14 @@ double FixDcm(double value, int digits = 2);
 /// Whether the amount can be counted in whole cents, as totals and card amounts are written: it is finite,
 /// and below 2^53 cents (some 90 thousand billion).
 bool fitsInCents(double amount);
+
+/// The whole cents of the amount as it is shown and written to the cent: its shortest digits once rounded
+/// by FixDcm. None where it does not fit in cents.
+std::optional<std::int64_t> centsOf(double amount);
+
+/// The amount of that many cents, whose shortest digits are those cents. Above 2^46 (some 70 thousand
+/// billion) neighbouring numbers lie more than a cent apart, so not every number of cents has one: NaN
+/// then, as for a number of cents that does not fit.
+double ofCents(std::int64_t cents);
 
 } // namespace qor::PriceIng

@@ -149,10 +149,10 @@ void zeroUnreadable(const Value &data)
 /// The first line with which the order's sum, or the value of that line, no longer fits in cents.
 std::optional<QString> overflowingArticleIn(const Lines &lines)
 {
-    double sum = 0;
+    OrderSum sum;
     for (const Line &line : lines) {
-        sum = addedTo(sum, *line);
-        if (!PriceIng::fitsInCents(sum) || !PriceIng::fitsInCents(lineValue(*line)))
+        sum.add(*line);
+        if (!PriceIng::fitsInCents(sum.total()))
             return line->article_name.str();
     }
     return std::nullopt;

@@ -5,6 +5,8 @@
 #include "model/order/PriceIng.h"
 #include "shell/QORRodod.h"
 
+#include <cmath>
+
 namespace qor::ordering {
 
 double lineValue(double qty, double unitPrice, double discount)
@@ -22,17 +24,32 @@ double addonsValue(const Values &paidAddons)
     return AppFunctions::SUMValuesInArrayOfObjects(paidAddons, "price_bruto");
 }
 
-double addedTo(double sum, const Article &line)
+void OrderSum::add(const Article &line)
 {
-    return sum + lineValue(line) + addonsValue(line.paid_addons);
+    m_addons += addonsValue(line.paid_addons);
+    const std::optional<std::int64_t> cents = PriceIng::centsOf(lineValue(line));
+    m_countable = m_countable && cents;
+    if (!m_countable)
+        return;
+    // Each is below 2^53 cents, so one more never passes what 64 bits hold before the sum stops here.
+    m_cents += *cents;
+    m_countable = std::abs(double(m_cents)) < 0x1p53;
+}
+
+double OrderSum::total() const
+{
+    const std::optional<std::int64_t> addons = PriceIng::centsOf(m_addons);
+    if (!m_countable || !addons)
+        return numbers::NaN;
+    return PriceIng::ofCents(m_cents + *addons);
 }
 
 double totalOf(const Lines &lines)
 {
-    double sum = 0;
+    OrderSum sum;
     for (const Line &line : lines)
-        sum = addedTo(sum, *line);
-    return PriceIng::FixDcm(sum);
+        sum.add(*line);
+    return sum.total();
 }
 
 double quantityOf(const Lines &lines)

@@ -2,6 +2,8 @@
 
 #include "model/order/Article.h"
 
+#include <cstdint>
+
 namespace qor {
 class QORRodod;
 }
@@ -15,11 +17,23 @@ double lineValue(const Article &line);
 /// A paid add-on counts once for its line, whatever the quantity, and takes no discount.
 double addonsValue(const Values &paidAddons);
 
-/// The unrounded sum of values and paid add-ons with this line's added, as totalOf sums them.
-double addedTo(double sum, const Article &line);
+/// What is owed for lines, as they are added one by one. Their values, which are to the cent, are summed in
+/// whole cents as each row shows it: exact, where a sum of numbers near 2^53 cents would miss the cents the
+/// rows show. Paid add-ons may carry finer parts, so they are summed apart and rounded once with the rest.
+class OrderSum {
+public:
+    void add(const Article &line);
+    /// To the cent; NaN when a line cannot be read, or the sum cannot be counted in cents.
+    double total() const;
 
-/// What is owed for the lines: their values and paid add-ons, summed and then rounded once to the cent, so
-/// that what is shown, written and charged is one number. NaN when one of them cannot be read.
+private:
+    std::int64_t m_cents = 0;
+    double m_addons = 0;
+    bool m_countable = true;
+};
+
+/// What is owed for the lines: their values and paid add-ons, summed as OrderSum sums them, so that every
+/// row and the total agree, and what is shown, written and charged is one number.
 double totalOf(const Lines &lines);
 
 double quantityOf(const Lines &lines);
