@@ -267,11 +267,15 @@ TEST_F(Amounts, ARecordBesideTheLinesThatCannotBeReadIsNamedInPlaceOfTheLines)
     }
     ready();
     add(Lager);
-    EXPECT_EQ(payAll(), std::nullopt);
-    EXPECT_EQ(refusal(), Lang::alerts("unreadable_printer.text")
-                             .replace("##FIELD##", "line_chars")
-                             .replace("##PRINTER##", demo::printer::Bar))
-        << "every invoice carries the chosen printer";
+    const QString named = Lang::labels("printer_named").replace("##NAME##", demo::printer::Bar);
+    for (const QString &printer : {named, Lang::labels("printer_chosen")}) {
+        EXPECT_EQ(payAll(), std::nullopt);
+        EXPECT_EQ(refusal(), Lang::alerts("unreadable_printer.text")
+                                 .replace("##FIELD##", "line_chars")
+                                 .replace("##PRINTER##", printer))
+            << "every invoice carries the chosen printer";
+        app.printerSelected->remove("queue_name"); // then it is named as the one chosen
+    }
     choosePrinter(demo::printer::Network);
     EXPECT_EQ(payAll(), PayResult::Paid);
 

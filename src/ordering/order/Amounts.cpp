@@ -211,6 +211,14 @@ QString positionNamedIn(const Value &data)
     return {};
 }
 
+/// The printer by its name, or as the one chosen where its record has none.
+QString printerNamed(const Value &printer)
+{
+    const QString name = printer["queue_name"].toString();
+    return name.isEmpty() ? Lang::labels("printer_chosen")
+                          : Lang::labels("printer_named").replace("##NAME##", name);
+}
+
 /// What a path through a request leads to: an article on it; else the chosen printer, whose record every
 /// invoice carries; else the line whose value the lines' sum cannot bear; else the record of the table or
 /// order that the request is about, where the number stands in a field of the request's own.
@@ -219,10 +227,8 @@ Correction correctionFor(const Value &data, const QString &path)
     if (const QString article = articleOnPath(data, path); !article.isEmpty())
         return ofArticle(article);
     const QString field = path.section(u'.', -1);
-    if (path.startsWith(u"printer.")) {
-        return {"unreadable_printer",
-                {{"##FIELD##", field}, {"##PRINTER##", data["printer"]["queue_name"].toString()}}};
-    }
+    if (path.startsWith(u"printer."))
+        return {"unreadable_printer", {{"##FIELD##", field}, {"##PRINTER##", printerNamed(data["printer"])}}};
     Lines lines;
     for (const Value &record : allItems(data["articles"]))
         lines.push_back(std::make_shared<Article>(Article::fromRecord(record)));
