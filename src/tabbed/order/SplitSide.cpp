@@ -2,6 +2,7 @@
 
 #include "model/formats/Localization.h"
 #include "model/formats/TypedNumber.h"
+#include "model/order/BONProcessor.h"
 #include "model/order/ShownAmounts.h"
 #include "ordering/order/Totals.h"
 #include "services/dialogs/MessageBox.h"
@@ -75,6 +76,12 @@ void SplitSide::TransferDialog()
 {
     if (!m_selected)
         return;
+    // A row whose quantity cannot be read stays where it is, so no quantity of it is asked for.
+    if (!hasCountableQuantity(*m_selected)) {
+        MessageBox::show(MessageBox::MB_OK, aboutSelected(Lang::alerts("split_row_stays.title")),
+                         Lang::alerts("split_row_stays.text"), {}, MessageBox::MB_INFO);
+        return;
+    }
     const QString title = aboutSelected(Lang::alerts("split_transfer_start.title"));
     const QString qty = shown::quantity(m_selected->qty, numbers::toText(m_selected->qty));
     // The prompt tells what OK takes, so that nobody mistakes it for a typed value.

@@ -97,6 +97,30 @@ TEST_F(SplitMode, WithMergingOnAJoinedRowShowsWhatItsPiecesAreChargedAndLeavesTh
     EXPECT_EQ(text("btn_order"), "N Order: 1,0");
 }
 
+TEST_F(SplitMode, ARowWhoseQuantityCannotBeReadStaysAndIsNotAskedFor)
+{
+    tap("reset");
+    const Line lager = app.OrderArticles[1];
+    const Line unread = std::make_shared<Article>(*lager);
+    unread->qty = 1e300; // as only the register writes one
+    unread->article_position_uid = unread->article_xid = "2";
+    app.OrderArticles.push_back(unread);
+    ordering::announceChange(app);
+    tap("menu");
+    tap("ViewMenu/split");
+    ASSERT_EQ(sides(), "1× Lipa burger, 3× Lager, ?× Lager | ");
+    move("artList/line:2", "split_qgt");
+    EXPECT_EQ(dialogTitle(), "Lager stays on this side");
+    screenshot("tabbed-split-row-stays");
+    tapDialog();
+
+    move("artList/line:1", "split_qgt");
+    EXPECT_EQ(property("MessageBox/input", "prompt"), "up to 3") << "only what can move";
+    type("3");
+    tapDialog();
+    EXPECT_EQ(sides(), "1× Lipa burger, ?× Lager | 3× Lager");
+}
+
 TEST_F(SplitMode, NoOrderIsOpenedBeforeTheKitchenHasHeardThatTheRestIsCancelled)
 {
     move("artList/line:0");
