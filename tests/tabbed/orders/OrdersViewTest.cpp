@@ -185,7 +185,8 @@ TEST_F(RegisterOrder, WhoseLinesCannotBeCountedIsMarkedAndShowsTheCentThatTheTot
     std::vector<Value> &billiards = standIn.venue().order(demo::order::Billiards)->rows;
     for (const char *key : {"price", "price_bruto"})
         billiards[0].asRecord().set(key, 1e308);
-    billiards[1].asRecord().set("quantity", 1e300); // the lager
+    for (const char *key : {"quantity", "quantity_opened"})
+        billiards[1].asRecord().set(key, 1e300); // the lager
     Record cappuccinos = standIn.venue().order(demo::order::Waiters)->rows[0].asRecord();
     cappuccinos.set("quantity", 1);
     cappuccinos.set("price", 38258477097963.2); // to the cent, and within a cent of what cents can count
@@ -194,6 +195,7 @@ TEST_F(RegisterOrder, WhoseLinesCannotBeCountedIsMarkedAndShowsTheCentThatTheTot
     viewOrder("S8");
     EXPECT_EQ(texts("artList/line:*/label"), (QStringList{"1× Billiards", "?× Lager"}));
     EXPECT_EQ(texts("artList/line:*/price"), (QStringList{"?", "?"}));
+    EXPECT_EQ(text("artList/line:1/storedMark"), " ? █»");
     EXPECT_EQ(text("total"), "?");
     screenshot("tabbed-register-order-uncountable");
 
