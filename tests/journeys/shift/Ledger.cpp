@@ -73,6 +73,15 @@ double unroundedCentsOf(const Values &lines)
     return sum;
 }
 
+/// The kitchen's entries by quantity and form; a record's own equality fails at a number that is not finite.
+QStringList entriesOf(const Values &lines)
+{
+    QStringList entries;
+    for (const Value &line : lines)
+        entries.append(line["qty"].toString() + ' ' + formOf(line));
+    return entries;
+}
+
 QString differences(QMap<QString, qint64> told, const QMap<QString, qint64> &ordered)
 {
     for (const auto &[form, parts] : ordered.asKeyValueRange())
@@ -124,14 +133,35 @@ void Ledger::noteTotalShown(const QString &text)
     m_centsTapped = QString(text).remove(allButDigits).toLongLong();
 }
 
+void Ledger::leaveInDoubt(bool carriedOut)
+{
+    if (!carriedOut)
+        return;
+    m_doubtful = m_doubtedNow = true;
+    m_doubtedOrder = openOrder();
+}
+
+bool Ledger::holdsTheDoubtedOrder() const
+{
+    return !m_app.OrderArticles.empty() && openOrder() == m_doubtedOrder;
+}
+
 void Ledger::audit(bool afterALateReply)
 {
     for (const standin::Ticket &ticket : std::exchange(m_till.tickets(), {}))
         enterLines(m_kitchen, ticket.lines);
     Tally paidNow;
+    const bool doubtedBefore = m_doubtful && !std::exchange(m_doubtedNow, false);
     for (const standin::Invoice &invoice : std::exchange(m_till.invoices(), {})) {
+        // The waiter, who has seen it settled on the register, pays nothing meanwhile.
+        require(!doubtedBefore,
+                "Invoiced again after a payment, save or cancel left in doubt was carried out");
         book(invoice);
         enterLines(paidNow, invoice.lines);
+    }
+    if (m_doubtful && !holdsTheDoubtedOrder()) {
+        m_doubtful = false;
+        m_leftBehind = entriesOf(toRecords(m_app._BONProcessor.ArticlesChanged).items());
     }
 
     // A register carries a request out as its reply comes, so what an action paid for has left what is
@@ -167,10 +197,18 @@ Id Ledger::openOrder() const
     return m_app.OrderDetails.isLocalOrder ? 0 : m_app.OrderDetails.invoice_id;
 }
 
-Ledger::Tally Ledger::toldOrPending() const
+/// Entries for an order that the register has settled otherwise stand for nothing, unless they are sent.
+Ledger::Tally Ledger::toldOrPending()
 {
     Tally tally = m_kitchen;
-    enterLines(tally, toRecords(m_app._BONProcessor.ArticlesChanged).items());
+    if (m_doubtful)
+        return tally;
+    Values pending = toRecords(m_app._BONProcessor.ArticlesChanged).items();
+    if (entriesOf(pending).mid(0, m_leftBehind.size()) == m_leftBehind)
+        pending.erase(pending.begin(), pending.begin() + m_leftBehind.size());
+    else
+        m_leftBehind.clear();
+    enterLines(tally, pending);
     return tally;
 }
 
@@ -190,15 +228,16 @@ Value Ledger::quantityOf(const Value &line) const
     return qty;
 }
 
-/// The terminal's lines stand for the stored order that it has open.
+/// The terminal's lines stand for the stored order that it has open, unless the register has settled it
+/// otherwise.
 Ledger::Tally Ledger::stillOrdered() const
 {
     Tally tally;
     const auto lines = toRecords(m_app.OrderArticles);
-    for (const Value &line : lines.items())
+    for (const Value &line : m_doubtful ? Values() : lines.items())
         enter(tally, formOf(line), quantityOf(line));
     for (const standin::StoredOrder &order : m_till.orders()) {
-        if (order.invoiceId != openOrder())
+        if (m_doubtful || order.invoiceId != openOrder())
             enterRows(tally, order.rows);
     }
     return tally;

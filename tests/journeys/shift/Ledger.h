@@ -23,6 +23,13 @@ public:
     /// Takes the new tickets and invoices out of the till, and checks the kitchen and the money. A late reply
     /// finds the order as the waiter has changed it since the request went out.
     void audit(bool afterALateReply = false);
+    /// The action's save, payment or cancel was left in doubt, and the register carried it out or not. Where
+    /// it did, the order that the terminal holds is the one that the register has settled: until the terminal
+    /// lets go of it, the register's books alone are audited, and no invoice may come.
+    void leaveInDoubt(bool carriedOut);
+    /// Whether the terminal still holds an order left in doubt that the register carried out, which the
+    /// waiter, having looked at the register, must let go of.
+    bool holdsADoubt() const { return m_doubtful; }
 
     /// The stored order that the terminal has open; 0 for none.
     Id openOrder() const;
@@ -33,7 +40,9 @@ private:
     using Tally = QMap<QString, qint64>;
 
     void book(const standin::Invoice &invoice);
-    Tally toldOrPending() const;
+    Tally toldOrPending();
+    /// Whether the terminal still holds the order left in doubt.
+    bool holdsTheDoubtedOrder() const;
     Value quantityOf(const Value &line) const;
     /// On the terminal or stored on the register.
     Tally stillOrdered() const;
@@ -46,6 +55,11 @@ private:
     qint64 m_centsTapped = -1;
     qint64 m_centsShown = -1; ///< Under which the payment on its way was sent.
     Subscription m_requests;
+    bool m_doubtful = false;
+    bool m_doubtedNow = false; ///< This action left the order in doubt.
+    Id m_doubtedOrder = 0; ///< The stored order that the terminal held then; 0 for its own.
+    /// What the terminal meant to tell the kitchen of the order left in doubt as it let go of it.
+    QStringList m_leftBehind;
     int m_invoiceCount = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor::test {
@@ -36,6 +37,9 @@ constexpr Mishap looseIds{"loose ids", Fault::LooseIds};
 constexpr Mishap swellingList{"swelling list", Fault::SwellingList};
 /// `{}`, `{payload: null}` or a payload of 0 where the list belongs: no list, nor an empty one.
 constexpr Mishap noPayload{"no payload", Fault::NoPayload};
+/// A reply to a save, payment or cancel that does not say how far the register got, which has carried it out
+/// or not: the terminal cannot tell which.
+constexpr Mishap vagueReply{"vague reply", Fault::VagueReply};
 /// Rows whose names reference the swollen text: a few are read; as many as this swell beyond the limit.
 constexpr int SwellingRows = 40;
 
@@ -122,11 +126,12 @@ void Mishaps::onFailure(RequestFailure failure)
     m_unusable.clear();
 }
 
-void Mishaps::roll()
+void Mishaps::roll(bool calm)
 {
     m_standIn.forgetRequests();
     m_standIn.behave();
-    if (!m_dice.percent(RefusedPercent))
+    m_calm = calm;
+    if (calm || !m_dice.percent(RefusedPercent))
         return;
     m_standIn.misbehave({Fault::Refuse});
     happened.raise("connections refused");
@@ -150,12 +155,13 @@ void Mishaps::onRequest(const Value &request)
     // A refused cancel lets go of the order. Unless the register holds that, the kitchen is never told.
     m_mayTurnDown = type != "CancelPosition" || request["data"]["invoice_id"].toInt() > 0;
     const bool writes = type == "SavePosition" || type == "InvoicePosition" || type == "CancelPosition";
-    if (m_dice.percent(writes ? FaultyWritePercent : FaultyReadPercent))
-        strike(type);
+    if (!m_calm && m_dice.percent(writes ? FaultyWritePercent : FaultyReadPercent))
+        strike(request);
 }
 
-void Mishaps::strike(const QString &type)
+void Mishaps::strike(const Value &request)
 {
+    const QString type = request["type"].toString();
     const Mishap mishap = m_dice.oneOf({late,
                                         late,
                                         late,
@@ -178,7 +184,9 @@ void Mishaps::strike(const QString &type)
                                         looseIds,
                                         swellingList,
                                         noPayload,
-                                        noPayload});
+                                        noPayload,
+                                        vagueReply,
+                                        vagueReply});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
     const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
@@ -186,9 +194,12 @@ void Mishaps::strike(const QString &type)
                              || mishap.fault == Fault::SwellingList || mishap.fault == Fault::NoPayload;
     if (spoilsAList && !isList(type))
         return;
+    const bool stores = m_app.POSClient->storesSomething();
+    if (mishap.fault == Fault::VagueReply)
+        return stores ? leaveInDoubt(request) : void();
     // Carried out without a usable reply, a request that stores something would be one that no terminal
     // could know of.
-    if (mishap.fault == Fault::StrayValue && m_app.POSClient->storesSomething())
+    if (mishap.fault == Fault::StrayValue && stores)
         return;
     const int code = mishap.fault == Fault::SwollenText ? m_dice.oneOf({2, SwellingRows})
                      : mishap.fault == Fault::StrayValue || mishap.fault == Fault::NoPayload
@@ -205,6 +216,54 @@ void Mishaps::strike(const QString &type)
     if (mishap.fault == Fault::NoPayload)
         m_unusable = "a reply to " + type + " without its list";
     happened.raise(mishap.name);
+}
+
+void Mishaps::leaveInDoubt(const Value &request)
+{
+    const QString type = request["type"].toString();
+    const bool carriedOut = m_dice.percent(50) && mayLetGoOnceCarriedOut(request);
+    if (carriedOut)
+        m_standIn.misbehave({.fault = Fault::VagueReply, .type = type, .code = m_dice.below(8)});
+    else
+        m_standIn.misbehave({.fault = Fault::Substitute,
+                             .type = type,
+                             .data = m_dice.oneOf({Record{}, Record{{"payload", nullptr}}})});
+    m_unanswered = true;
+    m_unusable = "a reply to " + type + " that does not say how far the register got";
+    m_doubt = Doubt{type, carriedOut};
+    happened.raise(carriedOut ? "vague reply, carried out" : "vague reply, not carried out");
+}
+
+/// Whether the waiter, who sees on the register that the request was carried out, can let go of the order
+/// on the terminal without a request that undoes or repeats it: an order of the terminal's own of which the
+/// kitchen has nothing goes without one, and one that the register has wholly paid is refused when it is
+/// cancelled. The terminal offers no such way for a stored order that a save has changed, for an order that a
+/// payment has left in part, nor after a cancel, whose entries it keeps for the order that follows: there the
+/// register never carries the request out here.
+bool Mishaps::mayLetGoOnceCarriedOut(const Value &request) const
+{
+    const QString type = request["type"].toString();
+    const Lines &lines = m_app.OrderArticles;
+    const auto piecesIn = [](const Values &rows) {
+        double pieces = 0;
+        for (const Value &row : rows)
+            pieces += row["qty"].toNumber();
+        return pieces;
+    };
+    if (type == "CancelPosition")
+        return false;
+    if (type == "InvoicePosition"
+        && std::abs(piecesIn(request["data"]["articles"].items()) - piecesIn(toRecords(lines).items()))
+               >= 1e-6)
+        return false;
+    return !m_app.OrderDetails.isLocalOrder
+               ? type == "InvoicePosition"
+               : std::ranges::none_of(lines, [](const Line &line) { return line->quantity_bon != 0; });
+}
+
+std::optional<Mishaps::Doubt> Mishaps::takeDoubt()
+{
+    return std::exchange(m_doubt, std::nullopt);
 }
 
 void Mishaps::answerLate()

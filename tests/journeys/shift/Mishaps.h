@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <optional>
+
 namespace qor {
 class QORRodod;
 enum class RequestFailure;
@@ -21,9 +23,19 @@ public:
 
     /// From now on, with the taps on this window.
     void begin(QObject &window);
-    /// Before each action: connections may be refused for as long as it lasts.
-    void roll();
+    /// Before each action: connections may be refused for as long as it lasts. A calm register answers truly:
+    /// while the waiter lets go of an order that it has settled, the terminal's cancel of it, left in doubt
+    /// in turn, would keep its entries for the order that follows.
+    void roll(bool calm = false);
     bool holdsAReply() const { return m_holding; }
+
+    /// A request that stores something, whose reply did not say how far the register got.
+    struct Doubt {
+        QString type;
+        bool carriedOut;
+    };
+    /// The request of this action that was left in doubt, if any.
+    std::optional<Doubt> takeDoubt();
     void answerLate();
 
     /// Waits until every reply that will come has been dealt with.
@@ -40,7 +52,9 @@ private:
     void onRequest(const Value &request);
     void onCompletion(const QString &type);
     void onFailure(RequestFailure failure);
-    void strike(const QString &type);
+    void strike(const Value &request);
+    void leaveInDoubt(const Value &request);
+    bool mayLetGoOnceCarriedOut(const Value &request) const;
     bool isQuiet() const;
 
     standin::Register &m_standIn;
@@ -52,7 +66,9 @@ private:
     bool m_strayFirst = false; ///< The true reply follows a value that is none, and must not be taken.
     /// The reply that is coming cannot be used, and must end the request as one that reached the register.
     QString m_unusable;
+    std::optional<Doubt> m_doubt;
     bool m_holding = false;
+    bool m_calm = false;
     bool m_mayTurnDown = true;
     QSet<QString> m_sinceTap;
     QStringList m_repeated;

@@ -3,6 +3,7 @@
 #include "journeys/shift/Require.h"
 #include "screens/Items.h"
 #include "services/dialogs/MessageOverlay.h"
+#include "services/language/Lang.h"
 
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -67,15 +68,22 @@ void Shift::work()
 void Shift::step()
 {
     const bool late = m_mishaps.holdsAReply() && dice.percent(LateReplyPercent);
-    const Action action =
-        late ? Action{"get a late reply", 1, [this] { m_mishaps.answerLate(); }} : draw(choices());
+    const Action action = late ? Action{"get a late reply", 1, [this] { m_mishaps.answerLate(); }}
+                          : ledger.holdsADoubt() ? draw(lettingGo())
+                                                 : draw(choices());
     note(action.name);
-    m_mishaps.roll();
+    m_mishaps.roll(ledger.holdsADoubt());
     action.perform();
     auditNumbersShown();
+    m_mishaps.awaitQuiet();
+    const auto doubt = m_mishaps.takeDoubt();
+    if (doubt) {
+        auditTheDoubt(*doubt);
+        ledger.leaveInDoubt(doubt->carriedOut);
+    }
     clearTheScreen();
     m_mishaps.audit();
-    ledger.audit(late);
+    ledger.audit(late || doubt);
 }
 
 Shift::Action Shift::draw(const Actions &actions)
@@ -97,6 +105,21 @@ void Shift::auditNumbersShown()
         require(!found.hasMatch(),
                 "A number is shown in hundreds of digits: " + found.captured().left(40) + "…");
     }
+}
+
+/// Told at once, and in the words of what was asked for, since the waiter must look at the register before
+/// tapping again.
+void Shift::auditTheDoubt(const Mishaps::Doubt &doubt)
+{
+    // A cancel lets go of the order at once and goes out behind it, with no wait left to say so.
+    if (doubt.type == "CancelPosition")
+        return;
+    const QString told = MessageOverlay::IsVisible() ? MessageOverlay::Message() : QString();
+    const char *notice = doubt.type == "SavePosition"      ? "no_answer_save"
+                         : doubt.type == "InvoicePosition" ? "no_answer_invoice"
+                                                           : "no_answer_cancel";
+    require(told == Lang::labels(notice),
+            doubt.type + " was left in doubt, and the waiter was told: \"" + told + '"');
 }
 
 void Shift::clearTheScreen()

@@ -8,12 +8,16 @@ namespace qor::test {
 
 /// A waiter who taps at random while the register fails now and then: it refuses, holds, repeats or loses
 /// replies, answers with another type, with prices that cannot be read, with swollen names or without the
-/// list. The waiter types quantities and prices up to and past what can be counted. After every action:
+/// list, or with a reply to a save, payment or cancel that does not say how far it got, having carried it out
+/// or not. The waiter types quantities and prices up to and past what can be counted, and once the register
+/// is seen to have settled an order left in doubt, lets go of it. After every action:
 /// - what the kitchen has or is about to be told is what is ordered or paid, by article and form;
 /// - every amount charged is the total that was shown;
 /// - what is paid leaves what is ordered: nothing is paid twice, nor kept once paid;
 /// - no answered request has been sent again without a tap, and none has been answered twice;
 /// - a reply that cannot be used is not acted on, and is not taken for a register out of reach;
+/// - a save or payment left in doubt is told so at once, and is not sent again; while the register has
+///   settled it, nothing is invoiced;
 /// - no request carries a number that is not finite;
 /// - no number is shown in more digits than any amount that can be counted;
 /// - any wait can be left.
@@ -34,6 +38,9 @@ protected:
     void work();
     /// What the waiter can do on the screen as it stands; a weight of 0 rules an action out.
     virtual Actions choices() = 0;
+    /// What the waiter does once the register is seen to have settled the order that the terminal holds:
+    /// lets go of it on the terminal, storing nothing more.
+    virtual Actions lettingGo() = 0;
 
     Action tapping(const QString &name, int weight, const QString &path);
     /// One of the items that match, if there is any.
@@ -60,6 +67,7 @@ private:
     void step();
     void auditNumbersShown();
     Action draw(const Actions &actions);
+    void auditTheDoubt(const Mishaps::Doubt &doubt);
     void clearTheScreen();
     void note(const QString &event);
 

@@ -14,6 +14,17 @@ class SingleShift : public Shift {
         return currentView() == "TablesPopup" ? amongTheTables() : onTheMainScreen();
     }
 
+    Actions lettingGo() override
+    {
+        if (isShown("ArticlePopup"))
+            return {tapping("cancel the edit", 1, "ArticlePopup/btn_cancel")};
+        if (isShown("PaymentPopup"))
+            return {goingBack("leave the payment", 1)};
+        if (currentView() == "TablesPopup")
+            return {tapping("cancel the tables", 1, "btn_cancel")};
+        return {withLine("let go of a settled line", 1, anyLine("pos_order/row:"), "btn_delete")};
+    }
+
     Actions onTheMainScreen()
     {
         const QString line = anyLine("pos_order/row:");

@@ -22,6 +22,21 @@ class TabbedShift : public Shift {
         return view == "OrdersView" ? onTheOrdersTab() : onARegisterOrder();
     }
 
+    Actions lettingGo() override
+    {
+        const QString view = currentView();
+        if (view == "GroupsView")
+            return {tapping("go to the order", 1, "btn_order")};
+        if (view == "ListItem_ArticleDetails")
+            return {tapping("cancel the edit", 1, "btn_back")};
+        if (view == "OrderDetailView")
+            return {isShown("split_controls") ? tapping("undo the split", 1, "reset")
+                                              : fromTheMenu("let go of the settled order", 1, "cancel")};
+        if (view == "OrdersView")
+            return {tapping("go to the articles", 1, "TabBar/Groups")};
+        return {goingBack("go back", 1)};
+    }
+
     Actions onTheArticlesTab()
     {
         return withLineActions("ordList",
@@ -68,9 +83,11 @@ class TabbedShift : public Shift {
                                            goingBack("leave the order", 2)});
     }
 
-    Action fromTheMenu(const QString &item, int weight)
+    Action fromTheMenu(const QString &item, int weight) { return fromTheMenu(item, weight, item); }
+
+    Action fromTheMenu(const QString &name, int weight, const QString &item)
     {
-        return {item, weight, [=, this] {
+        return {name, weight, [=, this] {
                     tap("menu");
                     tap("ViewMenu/" + item);
                 }};
