@@ -182,11 +182,11 @@ Shift::Action Shift::goingBack(const QString &name, int weight)
     return {name, weight, [this] { pressBack(); }};
 }
 
-const QStringList Shift::EdgeQuantities{"1125899906842",      "1125899906842,6",    "1125899906843",
-                                        "1125899906841,5",    "9007199254740",      "10000000000000",
+const QStringList Shift::EdgeQuantities{"1000000000",         "999999999,9",        "1000000000,001",
+                                        "1000000001",         "999999999,5",        "10000000000000",
                                         "123456789012345678", "2,50000000000000001"};
-const QStringList Shift::EdgePrices{"90071992547409,91", "90071992547409,92", "90071992547410",
-                                    "100000000000000",   "3,500000000000001", "99999999999999"};
+const QStringList Shift::EdgePrices{"1000000000000", "999999999999,99", "1000000000000,01",
+                                    "1000000000001", "100000000000000", "3,500000000000001"};
 
 /// Few, so that their lines meet.
 QString Shift::anyArticle()
