@@ -131,6 +131,38 @@ TEST_F(PeerGroupTest, ASilentNeighbourTimesOutWhileALivingOneStays)
     EXPECT_EQ(station.heard.join(' '), "connected connected disconnected");
 }
 
+/// Peer ids cost nothing, so one host can name as many neighbours as there is room for. It keeps no other
+/// host out: the newcomer takes the place of one of its neighbours, and it names no more.
+TEST_F(PeerGroupTest, AHostThatNamesEveryNeighbourKeepsNoOtherHostOut)
+{
+    Station station;
+    LoopbackHost flooder;
+    int named = 0;
+    const auto nameMore = [&](int count) {
+        for (const int last = named + count; named < last; ++named)
+            flooder.multicast(
+                PeerDatagram{Kind::Hello, cafe, QByteArray::number(named).rightJustified(16, 'f')}.toBytes());
+    };
+    while (station.neighbourCount() < PeerGroup::MostNeighbours) {
+        nameMore(50);
+        ASSERT_TRUE(eventually(
+            [&] { return station.neighbourCount() >= std::min(named, PeerGroup::MostNeighbours); }));
+    }
+    nameMore(20);
+    settle();
+    ASSERT_EQ(station.neighbourCount(), PeerGroup::MostNeighbours);
+    station.heard.clear();
+
+    Station newcomer;
+    ASSERT_TRUE(eventually([&] { return newcomer.neighbourCount() == 1; }));
+    EXPECT_TRUE(newcomer.sendToAllNeighbours({{"id", 1}}));
+    ASSERT_TRUE(eventually([&] { return station.heard.contains("direct1"); }));
+    nameMore(20);
+    settle();
+    EXPECT_EQ(station.neighbourCount(), PeerGroup::MostNeighbours);
+    EXPECT_EQ(station.heard.join(' '), "disconnected connected direct1");
+}
+
 TEST_F(PeerGroupTest, AnUnknownInterfaceIsNotReplacedByAnother)
 {
     PeerGroup group;

@@ -6,13 +6,25 @@
 #include <QVariant>
 
 namespace qor::test {
+namespace {
+
+void openOnLoopback(QUdpSocket &socket, const QHostAddress &address)
+{
+    socket.bind(address);
+    socket.setMulticastInterface(QNetworkInterface::interfaceFromName("lo"));
+    socket.setSocketOption(QAbstractSocket::MulticastTtlOption, 0);
+}
+
+void multicastFrom(QUdpSocket &socket, const QByteArray &bytes)
+{
+    socket.writeDatagram(bytes, QHostAddress("239.128.0.1"), Configuration::current().peerPort);
+}
+
+} // namespace
 
 LoopbackPeers::LoopbackPeers()
 {
-    m_socket.bind(QHostAddress::LocalHost);
-    m_socket.setMulticastInterface(QNetworkInterface::interfaceFromName("lo"));
-    m_socket.setSocketOption(QAbstractSocket::MulticastTtlOption, 0);
-
+    openOnLoopback(m_socket, QHostAddress::LocalHost);
     Configuration &configuration = Configuration::current();
     configuration.peerInterface = "lo";
     configuration.peerPort = m_socket.localPort();
@@ -21,7 +33,27 @@ LoopbackPeers::LoopbackPeers()
 
 void LoopbackPeers::multicast(const QByteArray &bytes)
 {
-    m_socket.writeDatagram(bytes, QHostAddress("239.128.0.1"), m_socket.localPort());
+    multicastFrom(m_socket, bytes);
+}
+
+LoopbackHost::LoopbackHost(const QString &address)
+{
+    openOnLoopback(m_socket, QHostAddress(address));
+}
+
+void LoopbackHost::multicast(const QByteArray &bytes)
+{
+    multicastFrom(m_socket, bytes);
+}
+
+void LoopbackHost::send(const QByteArray &bytes, const QHostAddress &host, quint16 port)
+{
+    m_socket.writeDatagram(bytes, host, port);
+}
+
+QNetworkDatagram LoopbackHost::received()
+{
+    return m_socket.hasPendingDatagrams() ? m_socket.receiveDatagram() : QNetworkDatagram();
 }
 
 } // namespace qor::test

@@ -112,13 +112,40 @@ bool PeerGroup::hear(const QByteArray &id, const PeerAddress &from)
         *known->second = {from};
         return true;
     }
-    if (neighbourCount() >= MostNeighbours)
+    if (neighbourCount() >= MostNeighbours && !makeRoomFor(from.host))
         return false;
 
     m_neighbours.emplace(id, std::make_unique<Neighbour>(Neighbour{from}));
     // The newcomer need not wait for the next heartbeat to learn of this station.
     m_sockets->send(datagram(PeerDatagram::Kind::Hello), from);
     notify(GroupNotice::Kind::NeighbourConnected, id, from);
+    return true;
+}
+
+/// Peer ids cost nothing, so one host could name as many neighbours as there is room for. The host that holds
+/// the most gives up the one it has been silent on longest, as long as it holds more than the newcomer's
+/// host.
+bool PeerGroup::makeRoomFor(const QHostAddress &host)
+{
+    QHash<QHostAddress, int> held;
+    for (const auto &[id, neighbour] : m_neighbours)
+        ++held[neighbour->address.host];
+    QHostAddress largest = host;
+    for (auto share = held.cbegin(); share != held.cend(); ++share) {
+        if (share.value() > held.value(largest))
+            largest = share.key();
+    }
+    if (largest == host)
+        return false;
+
+    auto quietest = m_neighbours.end();
+    for (auto neighbour = m_neighbours.begin(); neighbour != m_neighbours.end(); ++neighbour) {
+        if (neighbour->second->address.host == largest
+            && (quietest == m_neighbours.end()
+                || neighbour->second->silentBeats > quietest->second->silentBeats))
+            quietest = neighbour;
+    }
+    forget(QByteArray(quietest->first));
     return true;
 }
 

@@ -28,6 +28,7 @@ class PeerGroup {
 public:
     static constexpr Milliseconds Heartbeat{2000};
     static constexpr int SilentBeatsAllowed = 5;
+    /// Each host may hold as many of these as the others leave room for; see makeRoomFor().
     static constexpr int MostNeighbours = 256;
 
     PeerGroup();
@@ -57,6 +58,7 @@ private:
     void beat();
     void receive(const QByteArray &bytes, const PeerAddress &from);
     bool hear(const QByteArray &id, const PeerAddress &from);
+    bool makeRoomFor(const QHostAddress &host);
     void forget(const QByteArray &id);
     void notify(GroupNotice::Kind kind, const QByteArray &id, const PeerAddress &from = {},
                 const Record &envelope = {});
