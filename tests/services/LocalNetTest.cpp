@@ -144,6 +144,8 @@ TEST_F(LocalNetTest, RefusesIdsThatNoStationOfTheGroupMakes)
     EXPECT_EQ(passedOn, QStringList{guid});
 }
 
+const QHostAddress kitchen("192.168.1.20");
+
 TEST(HeardMessages, HoldsABoundedNumberAndForgetsTheOneHeardLongestAgo)
 {
     ManualClock clock;
@@ -151,12 +153,12 @@ TEST(HeardMessages, HoldsABoundedNumberAndForgetsTheOneHeardLongestAgo)
     // A newcomer every 20 ms for a minute: more than are held, but never more than half within KeptFor.
     const Milliseconds spacing = 2 * HeardMessages::KeptFor / HeardMessages::MostHeld;
     const int newcomers = static_cast<int>(1min / spacing);
-    ASSERT_TRUE(heard.take("repeated every 2 s"));
+    ASSERT_TRUE(heard.take("repeated every 2 s", kitchen));
     for (int next = 0; next < newcomers; ++next) {
-        ASSERT_TRUE(heard.take(QString::number(next))) << next;
+        ASSERT_TRUE(heard.take(QString::number(next), kitchen)) << next;
         ASSERT_LE(heard.size(), HeardMessages::MostHeld);
         if (next % 100 == 0) {
-            ASSERT_NE(heard.repeat("repeated every 2 s"), nullptr) << next;
+            ASSERT_NE(heard.repeat("repeated every 2 s", kitchen), nullptr) << next;
         }
         clock.advance(spacing);
     }
@@ -171,17 +173,53 @@ TEST(HeardMessages, ForgetsNoneHeardWithinKeptFor)
     ManualClock clock;
     HeardMessages heard;
     for (int next = 0; next < HeardMessages::MostHeld; ++next)
-        ASSERT_TRUE(heard.take(QString::number(next)));
+        ASSERT_TRUE(heard.take(QString::number(next), kitchen));
     clock.advance(HeardMessages::KeptFor / 2);
-    EXPECT_NE(heard.repeat("0"), nullptr);
+    EXPECT_NE(heard.repeat("0", kitchen), nullptr);
     clock.advance(HeardMessages::KeptFor / 2 - 1ms);
-    EXPECT_FALSE(heard.take("newcomer"));
+    EXPECT_FALSE(heard.take("newcomer", kitchen));
 
     clock.advance(1ms);
-    EXPECT_TRUE(heard.take("newcomer"));
+    EXPECT_TRUE(heard.take("newcomer", kitchen));
     EXPECT_EQ(heard.size(), HeardMessages::MostHeld);
     EXPECT_EQ(heard.find("1"), nullptr);
     EXPECT_NE(heard.find("0"), nullptr) << "it was repeated";
+}
+
+/// For a minute, a host repeats as many ids of its own as are held, names the kitchen's, and sends new ones,
+/// each second. The kitchen says a new message every 10 seconds and repeats each for 6 seconds.
+TEST(HeardMessages, AHostThatFloodsTakesRoomOnlyFromItself)
+{
+    ManualClock clock;
+    HeardMessages heard;
+    const QHostAddress flooder("192.168.1.66");
+    const auto flood = [](int n) { return "flood " + QString::number(n); };
+    int fresh = 0;
+    while (heard.size() < HeardMessages::MostHeld)
+        ASSERT_TRUE(heard.take(flood(fresh++), flooder));
+
+    QStringList orders;
+    for (int second = 0; second < 60; ++second) {
+        SCOPED_TRACE(second);
+        if (second % 10 == 0) {
+            orders.append("order " + QString::number(second));
+            ASSERT_TRUE(heard.take(orders.last(), kitchen));
+        }
+        if (second % 2 == 0 && second % 10 < 6) {
+            ASSERT_NE(heard.repeat(orders.last(), kitchen), nullptr);
+        }
+        for (int old = 0; old < HeardMessages::MostHeld; ++old)
+            heard.repeat(flood(old), flooder);
+        for (const QString &order : orders)
+            heard.repeat(order, flooder);
+        for (int more = 0; more < 200; ++more)
+            heard.take(flood(fresh++), flooder);
+        ASSERT_EQ(heard.size(), HeardMessages::MostHeld);
+        clock.advance(1s);
+    }
+    EXPECT_NE(heard.find(orders.last()), nullptr);
+    EXPECT_EQ(heard.find(orders.first()), nullptr)
+        << "its kitchen stopped repeating it; the flooder cannot keep it";
 }
 
 } // namespace

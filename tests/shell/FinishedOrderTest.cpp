@@ -5,6 +5,7 @@
 #include "services/peers/LocalNetEvent.h"
 #include "shell/peers/MulticastProvider.h"
 #include "standin/kitchen/Kitchen.h"
+#include "support/LoopbackPeers.h"
 
 namespace qor::test {
 namespace {
@@ -229,6 +230,64 @@ TEST_F(FinishedOrderTest, AtTheBoundARepeatIsStillAnsweredAndANewcomerWaits)
     EXPECT_EQ(station.acknowledged, (QStringList{"0", "new"})) << "the first, repeated, is still held";
     EXPECT_EQ(announced.size(), HeardMessages::MostHeld + 1);
     EXPECT_EQ(announced.last(), "new");
+}
+
+/// Another host floods the terminal with direct messages, as many as are held: new ones, repeats of its own,
+/// and the kitchen's ids. The kitchen's messages are each taken once, and each of its repeats is answered.
+TEST_F(FinishedOrderTest, AHostThatFloodsKeepsNoMessageOfTheKitchenOut)
+{
+    Station kitchenStation;
+    logInAsWaiter();
+    ASSERT_TRUE(eventually([&] { return kitchenStation.neighbourCount() == 2; }));
+    const QByteArray group = PeerDatagram::keyOf(GroupMessages::groupName(demo::VenueId));
+    const QByteArray flooderId(PeerDatagram::SenderSize, 'f');
+    LoopbackHost flooder;
+    flooder.multicast(PeerDatagram{PeerDatagram::Kind::Hello, group, flooderId}.toBytes());
+    // Every station answers a newcomer directly, from where it is reached: this station, the stand-in's
+    // kitchen and the terminal.
+    QSet<std::pair<QString, quint16>> stations;
+    ASSERT_TRUE(eventually([&] {
+        for (QNetworkDatagram hello = flooder.received(); hello.isValid(); hello = flooder.received())
+            stations.insert({hello.senderAddress().toString(), quint16(hello.senderPort())});
+        return stations.size() == 3;
+    }));
+    // Sent where the kitchen's messages arrive, so that an acknowledgement of the kitchen's shows that all
+    // before it has been heard.
+    int synced = 0;
+    const auto flood = [&](const QStringList &ids) {
+        for (qsizetype at = 0; at < ids.size(); at += 48) {
+            for (const QString &id : ids.mid(at, 48)) {
+                const QByteArray bytes = PeerDatagram{PeerDatagram::Kind::DirectMessage, group, flooderId,
+                                                      Station::finished(id, demo::Manager.id)}
+                                             .toBytes();
+                for (const auto &[host, port] : stations)
+                    flooder.send(bytes, QHostAddress(host), port);
+            }
+            kitchenStation.say({}, "sync " + QString::number(synced++));
+        }
+    };
+
+    kitchenStation.say({}, "mine");
+    QStringList own;
+    for (int next = 0; next < HeardMessages::MostHeld; ++next)
+        own.append("flood " + QString::number(next));
+    int fresh = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QStringList wave = own + QStringList{"mine"};
+        for (int more = 0; more < 100; ++more)
+            wave.append("fresh " + QString::number(fresh++));
+        flood(wave);
+        EXPECT_EQ(app.LNET->heardCount(), HeardMessages::MostHeld);
+
+        clock.advance(Kitchen::RepeatInterval);
+        kitchenStation.acknowledged.clear();
+        const QString next = "new " + QString::number(round);
+        kitchenStation.say({Station::finished("mine")}, next);
+        EXPECT_EQ(kitchenStation.acknowledged, (QStringList{"mine", next}));
+    }
+    EXPECT_EQ(announced.count("mine"), 1);
+    EXPECT_EQ(announced.size(), 1 + synced + 6);
 }
 
 } // namespace

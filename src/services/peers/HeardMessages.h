@@ -13,10 +13,14 @@ namespace qor {
 /// The direct messages heard lately, by id, so that a station's repeat is told from a new message, and a
 /// message acknowledged before is acknowledged again when its station did not hear that.
 ///
-/// Any host on the network can send any number of distinct ids, so a bounded number is held, and the one
-/// heard longest ago goes first. None goes while its station may still be repeating it, though: while every
-/// one held was heard within KeptFor, a new message finds no room and is not taken. Its station has heard no
-/// acknowledgement, so it says the message again, and it is taken once there is room.
+/// Any host on the network can send any number of distinct ids, so a bounded number is held, each in the
+/// share of the host that sent it first. When all are held, the one heard longest ago goes first, unless its
+/// station may still be repeating it (it was heard within KeptFor); then the host that holds the most gives
+/// up its oldest, as long as it holds more than the newcomer's host. Otherwise the newcomer finds no room and
+/// is not taken: its station has heard no acknowledgement, so it says the message again, and it is taken once
+/// there is room. So a host that floods, with new ids or repeats of its own, takes room only from itself and
+/// from messages that no station repeats any longer. Hosts are told apart by address, which a flooder cannot
+/// multiply as cheaply as peer ids or ports.
 class HeardMessages {
 public:
     static constexpr qsizetype MostHeld = 1000;
@@ -34,26 +38,34 @@ public:
 
     struct Heard {
         qint64 count = 1; ///< How often it was seen.
-        Milliseconds last; ///< When it was seen last, on the steady clock.
+        Milliseconds last; ///< When its host said it last, on the steady clock.
         std::optional<Acknowledgement> acknowledgement;
     };
 
-    /// Counts a repeat of a message that is held, which is then held as if first heard now; null when none
-    /// with this id is held.
-    Heard *repeat(const QString &id);
+    /// Counts a repeat of a message that is held; null when none with this id is held. Only the host that
+    /// sent it first keeps it held, as if first heard now: anyone else naming it would keep it for good.
+    Heard *repeat(const QString &id, const QHostAddress &from);
     /// Holds a message heard for the first time; false when there is no room for it yet.
-    bool take(const QString &id);
+    bool take(const QString &id, const QHostAddress &from);
     Heard *find(const QString &id);
     qsizetype size() const { return m_heard.size(); }
 
 private:
+    /// A host's ids, heard last longest ago first.
+    using Share = std::list<QString>;
+
     struct Entry {
         Heard heard;
-        std::list<QString>::iterator place;
+        QHostAddress host;
+        Share::iterator place;
     };
 
+    bool makeRoomFor(const QHostAddress &host);
+    void forgetOldestOf(QHash<QHostAddress, Share>::iterator share);
+    Milliseconds lastOf(const Share &share) const;
+
     QHash<QString, Entry> m_heard;
-    std::list<QString> m_order; ///< Heard last longest ago first.
+    QHash<QHostAddress, Share> m_shares;
 };
 
 } // namespace qor

@@ -95,7 +95,7 @@ bool LocalNet::acceptDirect(const GroupNotice &notice)
     if (!GroupMessages::isId(envelope["id"]))
         return false;
     const QString id = envelope["id"].toString();
-    if (HeardMessages::Heard *heard = receivedMessages.repeat(id)) {
+    if (HeardMessages::Heard *heard = receivedMessages.repeat(id, notice.from.host)) {
         acknowledgeRepeat(*heard, notice);
         return false;
     }
@@ -104,7 +104,7 @@ bool LocalNet::acceptDirect(const GroupNotice &notice)
     if (message == GroupMessages::Accepted)
         broadcastedMessages.remove(envelope["payload"]["id"].toString());
     else if (message != GroupMessages::Welcome)
-        return receivedMessages.take(id);
+        return receivedMessages.take(id, notice.from.host);
     return true;
 }
 

@@ -45,6 +45,8 @@ public:
     static constexpr Milliseconds AcknowledgementInterval{1000};
 
     bool isJoined() const { return ng_connected; }
+    /// How many direct messages are held to tell their repeats (HeardMessages).
+    qsizetype heardCount() const { return receivedMessages.size(); }
 
 private:
     void join();
