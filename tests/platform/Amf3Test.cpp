@@ -311,6 +311,47 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
     EXPECT_TRUE(amf3::decode(amf3::encode(Array(std::move(distinct)))));
 }
 
+/// Arrays that each hold the one before, as items of one array, and after them a record that holds the last:
+/// written, no container is more than three deep, but the record unfolds `chain` + 2 levels deep.
+QByteArray chainedByReferences(int chain)
+{
+    Values links{Array()};
+    for (int i = 1; i < chain; ++i)
+        links.emplace_back(Array{links.back()});
+    links.emplace_back(Record{{"deep", links.back()}});
+    return amf3::encode(Array(std::move(links)));
+}
+
+// Found in review: whatever was taken must be written and read again, and writing unfolds the references.
+TEST(Amf3, NestingCountsAsReferencesUnfoldIt)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        State state;
+    };
+    const Case cases[] = {
+        {"a record 301 deep by references", chainedByReferences(301), State::Malformed},
+        {"a record as deep as may be", chainedByReferences(254), State::Complete},
+        {"a record one deeper", chainedByReferences(255), State::Malformed},
+        {"a vector one deeper than may be",
+         QByteArray::fromHex(QByteArray("090301").repeated(256) + "0d0100"), State::Malformed},
+        {"a vector as deep as may be", QByteArray::fromHex(QByteArray("090301").repeated(255) + "0d0100"),
+         State::Complete},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const amf3::Cycles cycles : {amf3::Cycles::Cut, amf3::Cycles::Keep}) {
+            amf3::Decoder decoder(cycles);
+            EXPECT_EQ(decoder.feed(each.bytes), each.state);
+            EXPECT_EQ(decoder.error(), each.state == State::Malformed ? "nested too deeply" : "");
+            if (each.state == State::Complete) {
+                EXPECT_TRUE(amf3::decode(amf3::encode(decoder.take())));
+            }
+        }
+    }
+}
+
 /// A dictionary whose one key is an array A = [B], where B holds `count` references back to A, and whose
 /// value is an array of `count` references to B. The key has no place in the value, so its encoding writes
 /// B first, and the references back to A then come after A has closed.

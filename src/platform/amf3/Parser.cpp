@@ -295,8 +295,9 @@ bool Parser::readReference(quint32 index)
     if (object.lentTo >= 0)
         object.value.asArray().items() = m_objects[std::exchange(object.lentTo, -1)].value.asList().source();
     m_sawCycle |= object.open;
-    object.earlyReferences += object.open ? 1 : 0;
-    if (!spend(object.inside()))
+    object.referencedOpen |= object.open;
+    // One still open is cut, or closes a cycle that is measured once the value is whole.
+    if (!spend(object.inside()) || !reach(object.open ? 0 : object.height))
         return false;
     return object.open && m_cycles == Cycles::Cut ? push(nullptr) : push(object.value);
 }
@@ -330,7 +331,7 @@ bool Parser::readNumberVector(Input &input, quint32 count)
     numbers.reserve(count);
     for (const char *next = bytes.begin(); next != bytes.end(); next += sizeof(Number))
         numbers.emplace_back(qFromBigEndian<Number>(next));
-    return pushReferable(Array(std::move(numbers)), inside);
+    return pushReferable(Array(std::move(numbers)), inside, 1);
 }
 
 bool Parser::readObjectVector(Input &input, quint32 count)
@@ -391,7 +392,8 @@ bool Parser::close()
     m_frames.pop_back();
     Object &object = m_objects[frame.object];
     object.close(m_spent - frame.before);
-    return fill(object.value, frame) && push(object.value);
+    object.height = frame.height;
+    return reach(frame.height) && fill(object.value, frame) && push(object.value);
 }
 
 bool Parser::fill(const Value &container, const Frame &frame)
@@ -426,8 +428,7 @@ bool Parser::fillList(List list, const Value &wrapped, size_t object)
     if (!spend({items, 0, items * listItemWeight}))
         return false;
     Object *array = qsizetype(object) + 1 < m_objects.size() ? &m_objects[object + 1] : nullptr;
-    if (array && array->value.identity() == wrapped.identity() && wrapped.isArray()
-        && !array->earlyReferences)
+    if (array && array->value.identity() == wrapped.identity() && wrapped.isArray() && !array->referencedOpen)
         lend(*array, list, object);
     else
         list.assign(wrapped.items());
@@ -480,10 +481,22 @@ bool Parser::push(Value value)
     return spend({1, 0, valueWeight});
 }
 
-bool Parser::pushReferable(Value value, const Spent &inside)
+bool Parser::pushReferable(Value value, const Spent &inside, quint32 height)
 {
-    m_objects.emplace_back(value, false, inside);
-    return push(std::move(value));
+    m_objects.emplace_back(value, false, inside).height = height;
+    return reach(height) && push(std::move(value));
+}
+
+/// A value of that height goes into the container being read. Nesting is counted as references unfold it, as
+/// anything that walks or writes the value meets it: a few bytes can nest deep by referring each container
+/// to the one before.
+bool Parser::reach(quint32 height)
+{
+    if (m_frames.size() + height > maxDepth)
+        return fail("nested too deeply");
+    if (!m_frames.empty())
+        m_frames.back().height = std::max(m_frames.back().height, height + 1);
+    return true;
 }
 
 /// Only a text that came as bytes holds a copy of its own; a reference shares it.
@@ -510,16 +523,18 @@ bool Parser::spend(const Spent &spent)
 /// cycle, whose count would depend on where it is written. So a value that holds itself is counted once it is
 /// whole, as anything that walks it meets it: as a tree of all its references, cut where one leads back to a
 /// container on the way to it. That counts the same however the value is written, and no less than any
-/// writing of it counts as it is read.
+/// writing of it counts as it is read. Its depth too: a writing nests no deeper than the deepest branch.
 bool Parser::walksWithinLimits()
 {
     struct Visit {
         Values members;
         size_t next = 0;
         const void *identity;
+        size_t depth;
     };
     qsizetype values = 0;
     qsizetype text = 0;
+    size_t deepest = 0;
     std::vector<Visit> path;
     QSet<const void *> onPath;
     const auto meet = [&](const Value &value) {
@@ -533,13 +548,17 @@ bool Parser::walksWithinLimits()
                                           : value.items();
         if (value.isArray())
             std::ranges::copy(value.asArray().members().values(), std::back_inserter(members));
-        // A list is read as an array and its own copy of the array's items.
+        // A list is read as an array and its own copy of the array's items, and written as an object that
+        // wraps the array.
         values += value.isList() ? 1 + std::ssize(members) : 0;
+        const size_t depth = (path.empty() ? 0 : path.back().depth) + (value.isList() ? 2 : 1);
+        deepest = std::max(deepest, depth);
         onPath.insert(identity);
-        path.push_back({std::move(members), 0, identity});
+        path.push_back({std::move(members), 0, identity, depth});
     };
     meet(m_values.front());
-    while (!path.empty() && values <= maxValues && text - m_carried <= maxUnfoldedText) {
+    while (!path.empty() && values <= maxValues && text - m_carried <= maxUnfoldedText
+           && deepest <= maxDepth) {
         Visit &visit = path.back();
         if (visit.next == visit.members.size()) {
             onPath.remove(visit.identity);
@@ -551,6 +570,8 @@ bool Parser::walksWithinLimits()
     }
     if (values > maxValues)
         return fail("too many values");
+    if (deepest > maxDepth)
+        return fail("nested too deeply");
     return text - m_carried <= maxUnfoldedText || fail("too much text");
 }
 

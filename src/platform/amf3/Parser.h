@@ -55,7 +55,10 @@ public:
         qint64 weight = 0;
         qint32 values = 0;
         qint32 text = 0;
-        quint32 earlyReferences : 31 = 0; ///< References made while it was open.
+        /// How deep it nests: 1 for a container and one more for each level inside it, as references unfold
+        /// it; 0 for what holds nothing.
+        quint32 height : 9 = 0;
+        quint32 referencedOpen : 1 = 0; ///< Whether a reference to it was made while it was open.
         quint32 open : 1 = 0;
         /// The list that an array's items went to, to be copied back should the array itself be referenced.
         qint32 lentTo = -1;
@@ -75,6 +78,7 @@ private:
         size_t object = 0;
         size_t firstValue = 0;
         Spent before; ///< What had been spent when it opened.
+        quint32 height = 1; ///< The container's, as what it holds so far unfolds.
     };
     struct Traits {
         Shapes::Shape *shape;
@@ -115,7 +119,8 @@ private:
     Values takeValues(size_t first);
 
     bool push(Value value);
-    bool pushReferable(Value value, const Spent &inside);
+    bool pushReferable(Value value, const Spent &inside, quint32 height = 0);
+    bool reach(quint32 height);
     bool spendText(qsizetype characters, bool carried);
     bool spend(const Spent &spent);
     bool walksWithinLimits();
