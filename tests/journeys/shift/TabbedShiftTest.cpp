@@ -131,7 +131,8 @@ class TabbedShift : public Shift {
         return {select.name, select.weight, [=, this] {
                     select.perform();
                     tap("split_" + dice.oneOf<QString>({"", "", "q"}) + arrow);
-                    if (dialog()) {
+                    // A row whose quantity cannot be read stays, with a box that says so.
+                    if (dialog() && isShown("MessageBox/input")) {
                         fill("MessageBox/input", dice.percent(90)
                                                      ? dice.oneOf({"0,1", "0,25"})
                                                      : EdgeQuantities[dice.below(EdgeQuantities.size())]);
