@@ -1,4 +1,5 @@
 #include "fixtures/TerminalTest.h"
+#include "model/functions/Shown.h"
 #include "services/peers/GroupMessages.h"
 #include "services/peers/HeardMessages.h"
 #include "services/peers/LocalNet.h"
@@ -77,6 +78,52 @@ TEST_F(FinishedOrderTest, OnlyWhatIsForThisDeviceAndWaiterIsTaken)
                               "kitchen",
                               {{"message", "Other"}, {"payload", envelope["payload"]}}});
     EXPECT_EQ(app.Messages.size(), 2);
+}
+
+/// A datagram may unfold to 256 K characters, and a hundred messages are kept: each holds its texts as the
+/// screens show them, and nothing that they do not read.
+TEST_F(FinishedOrderTest, AMessageHoldsWhatTheScreensShow)
+{
+    logInAsWaiter();
+    const QString ticket = "<b>S1</b><br>2 × Fish &amp; chips<br>";
+    const QString huge(200'000, 'x');
+    const auto finished = [&](const QString &member, const Value &value) {
+        Record payload{{"app_uid", terminal},
+                       {"user_id", waiter},
+                       {"time", "18:05"},
+                       {"description", ticket},
+                       {"user_name", "Waiter"}};
+        Record envelope{{"id", member},       {"ms", 1767549900000.0},
+                        {"app", "Kitchen"},   {"message", GroupMessages::OrderFinished},
+                        {"payload", payload}, {"sender", "k1"}};
+        (envelope.has(member) ? envelope : payload).set(member, value);
+        return envelope;
+    };
+    const auto keep = [&](const Record &envelope) -> const Value & {
+        app.PassMulticastMessage({GroupNotice::Kind::DirectMessage, "kitchen", envelope});
+        return app.Messages.at(app.Messages.size() - 1);
+    };
+    const Record ordinary = finished("ms", 1767549900000.0);
+    EXPECT_EQ(describe(keep(ordinary)), describe(ordinary));
+    const QString longTicket = ticket.repeated(100);
+    EXPECT_EQ(keep(finished("description", longTicket))["payload"]["description"],
+              Value(shown::markup(longTicket)))
+        << "as the list and the detail show it";
+
+    const std::pair<QString, Value> members[] = {
+        {"description", huge},
+        {"description", QString("<b></b>").repeated(30'000) + ticket},
+        {"time", huge},
+        {"user_name", huge},
+        {"app", huge},
+        {"sender", huge},
+        {"extra", huge},
+        {"time", Array{huge, huge}},
+        {"user_name", Record{{"a", huge}}},
+    };
+    for (const auto &[member, value] : members)
+        EXPECT_LT(describe(keep(finished(member, value))).size(), 12'000) << member.toStdString();
+    EXPECT_EQ(app.Messages.size(), 2 + std::size(members));
 }
 
 /// A station of the venue's group, which hears what the terminal acknowledges.
