@@ -38,6 +38,7 @@ struct QORRodod::Staff {
 
 QORRodod::QORRodod()
     : startTime(Clock::current().now())
+    , startedAt(Clock::current().steady())
     , m_staff(std::make_unique<Staff>(*this))
 {
     Q_ASSERT(!s_instance);

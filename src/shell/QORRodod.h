@@ -124,6 +124,7 @@ public:
     List Messages; ///< The finished-order messages for this waiter, oldest first.
 
     const QDateTime startTime;
+    const Milliseconds startedAt; ///< On the steady clock, for how long the terminal has run.
     int themeSelected = SINGLE_SCREEN_THEME;
     std::optional<Record> printerSelected;
     QPointer<QObject> CurrView;

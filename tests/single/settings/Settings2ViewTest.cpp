@@ -56,6 +56,13 @@ TEST_F(SingleSettings, ShowsWhoIsLoggedInAndAStatusThatTicks)
     EXPECT_EQ(text("status"), "24.12.2025 18:06:05\nLast Synchronization: 24.12.2025 18:05:00\n"
                               "Running for 65 sec. RAM: 48.00 MB [ver."
                                   + AppVars::getAppInfo()["version"].toString() + "]");
+    // Setting the device's time moves the time shown, not how long the terminal has run.
+    for (const auto jump : {-1h, 2h}) {
+        clock.setWallClock(clock.now().addSecs(std::chrono::seconds(jump).count()));
+        clock.advance(1s);
+    }
+    EXPECT_TRUE(text("status").startsWith("24.12.2025 19:06:07\n")) << text("status").toStdString();
+    EXPECT_TRUE(text("status").contains("Running for 67 sec. RAM:")) << text("status").toStdString();
 
     tap("btn_back");
     EXPECT_EQ(currentView(), "MainView");
