@@ -38,6 +38,19 @@ TEST(ManualClock, TheWallClockIsSetWhileTheSteadyTimeAndTheDelaysRunOn)
     EXPECT_EQ(start.msecsTo(clock.now()), 100 - 3'600'000);
 }
 
+/// A test that moved its clock back would pass over what it meant to test, so it fails in every build.
+TEST(ManualClock, RefusesToRunBack)
+{
+    ManualClock clock;
+    const QDateTime start = clock.now();
+    int calls = 0;
+    clock.after(0ms, [&] { ++calls; }).detach();
+    EXPECT_THROW(clock.advance(-1ms), std::invalid_argument);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(clock.steady(), 0ms);
+    EXPECT_EQ(clock.now(), start);
+}
+
 TEST(Clock, ARepetitionCanEndItself)
 {
     ManualClock clock;

@@ -1,5 +1,7 @@
 #include "platform/time/ManualClock.h"
 
+#include <stdexcept>
+
 namespace qor {
 
 ManualClock::ManualClock(QDateTime start)
@@ -25,8 +27,11 @@ Subscription ManualClock::after(Milliseconds delay, Callback callback)
 
 void ManualClock::advance(Milliseconds span)
 {
-    Q_ASSERT(span >= Milliseconds());
-    const Milliseconds end = m_steady + std::max(span, Milliseconds());
+    // Time that ran back would be a fault of the caller that no test may pass over, in any build.
+    if (span < Milliseconds())
+        throw std::invalid_argument("ManualClock::advance: time cannot run back by "
+                                    + std::to_string(-span.count()) + " ms");
+    const Milliseconds end = m_steady + span;
     const auto runTo = [this](Milliseconds moment) {
         m_now = QDateTime::fromMSecsSinceEpoch(m_now.toMSecsSinceEpoch() + (moment - m_steady).count());
         m_steady = moment;

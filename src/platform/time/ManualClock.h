@@ -18,8 +18,8 @@ public:
     Milliseconds steady() const override { return m_steady; }
     Subscription after(Milliseconds delay, Callback callback) override;
 
-    /// Time runs on by a span that is not negative, on the wall clock and the steady reading alike, running
-    /// each callback that falls due at its own moment.
+    /// Time runs on by a span, on the wall clock and the steady reading alike, running each callback that
+    /// falls due at its own moment. A negative span throws std::invalid_argument, and nothing moves.
     void advance(Milliseconds span);
     /// The wall clock is set, as the device's time may be at any moment, forward or back. The steady reading
     /// and the delays stand still.
