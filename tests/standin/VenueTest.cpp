@@ -1,5 +1,8 @@
+#include "model/order/ArticleType.h"
+#include "platform/time/ManualClock.h"
 #include "standin/venue/Demo.h"
 #include "standin/venue/Generator.h"
+#include "standin/venue/Rows.h"
 #include "support/Testing.h"
 
 #include <QImage>
@@ -57,6 +60,26 @@ TEST(Venue, IsGeneratedInAnySize)
         EXPECT_EQ(venue.art2art.size(), size.addonLinks);
         EXPECT_EQ(venue.clients.size(), size.customers);
         EXPECT_EQ(std::ssize(venue.tables), size.tables);
+    }
+}
+
+/// A running row is billed for every block started since its time stamp. One that lies ahead, where the wall
+/// clock has been set back since, is billed as just started, as the terminal shows it.
+TEST(Venue, ARunningRowIsBilledByTheBlocksStartedSinceItsTimeStamp)
+{
+    using namespace std::chrono_literals;
+    ManualClock clock;
+    const std::pair<std::chrono::minutes, double> cases[] = {{0min, 3.5},   {29min, 3.5}, {30min, 7},
+                                                             {75min, 10.5}, {-1min, 3.5}, {-60min, 3.5}};
+    for (const auto &[ago, value] : cases) {
+        const Record row{{"article_type", ArticleType::TimeBilled},
+                         {"invoice_article_status", 0},
+                         {"article_type_value", 30},
+                         {"unit_prefix_exponent", 1},
+                         {"quantity", 1},
+                         {"price", 3.5},
+                         {"timestamp", timestampOf(clock.now().addSecs(-60 * ago.count()))}};
+        EXPECT_EQ(valueOfRow(row), value) << ago.count();
     }
 }
 

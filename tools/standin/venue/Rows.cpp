@@ -36,7 +36,9 @@ double startedBlocks(const Value &lineOrRow, double elapsedUnits)
 double elapsedUnits(const Value &row)
 {
     const QDateTime start = QDateTime::fromString(row["timestamp"].toString(), TimestampFormat);
-    const double seconds = std::abs(start.secsTo(Clock::current().now()));
+    // The register's wall time, as the row's stamp is. A stamp that lies ahead, where the clock has been set
+    // back since, is taken as now, as on the terminal.
+    const double seconds = std::max<qint64>(0, start.secsTo(Clock::current().now()));
     const double minutesPerUnit = amountIn(row["unit_prefix_exponent"]);
     return minutesPerUnit > 0 ? std::floor(seconds / 60 / minutesPerUnit) : seconds;
 }
