@@ -236,10 +236,10 @@ void Mishaps::leaveInDoubt(const Value &request)
 
 /// Whether the waiter, who sees on the register that the request was carried out, can let go of the order
 /// on the terminal without a request that undoes or repeats it: an order of the terminal's own of which the
-/// kitchen has nothing goes without one, and one that the register has wholly paid is refused when it is
-/// cancelled. The terminal offers no such way for a stored order that a save has changed, for an order that a
-/// payment has left in part, nor after a cancel, whose entries it keeps for the order that follows: there the
-/// register never carries the request out here.
+/// kitchen has nothing goes without one, one that the register has wholly paid or cancelled is refused when
+/// it is cancelled, and an emptied one is left. The terminal offers no such way for a stored order that a
+/// save has changed, nor for an order that a payment has left in part: there the register never carries the
+/// request out here.
 bool Mishaps::mayLetGoOnceCarriedOut(const Value &request) const
 {
     const QString type = request["type"].toString();
@@ -250,8 +250,6 @@ bool Mishaps::mayLetGoOnceCarriedOut(const Value &request) const
             pieces += row["qty"].toNumber();
         return pieces;
     };
-    if (type == "CancelPosition")
-        return false;
     if (type == "InvoicePosition"
         && std::abs(piecesIn(request["data"]["articles"].items()) - piecesIn(toRecords(lines).items()))
                >= 1e-6)

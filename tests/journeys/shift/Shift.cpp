@@ -108,17 +108,22 @@ void Shift::auditNumbersShown()
 }
 
 /// Told at once, and in the words of what was asked for, since the waiter must look at the register before
-/// tapping again.
+/// tapping again: by the wait, or where none was left open, by a box that names the order.
 void Shift::auditTheDoubt(const Mishaps::Doubt &doubt)
 {
-    // A cancel lets go of the order at once and goes out behind it, with no wait left to say so.
-    if (doubt.type == "CancelPosition")
+    const QString kind = doubt.type == "SavePosition"      ? "save"
+                         : doubt.type == "InvoicePosition" ? "invoice"
+                                                           : "cancel";
+    if (MessageOverlay::IsVisible() && MessageOverlay::Message() == Lang::labels("no_answer_" + kind))
         return;
-    const QString told = MessageOverlay::IsVisible() ? MessageOverlay::Message() : QString();
-    const char *notice = doubt.type == "SavePosition"      ? "no_answer_save"
-                         : doubt.type == "InvoicePosition" ? "no_answer_invoice"
-                                                           : "no_answer_cancel";
-    require(told == Lang::labels(notice),
+    const auto blank = [](const char *mark) { return QRegularExpression::escape(mark); };
+    const QString box = QRegularExpression::escape(Lang::alerts("order_in_doubt_" + kind + ".text"))
+                            .replace(blank("##ORDER##"), ".*")
+                            .replace(blank("##TOTAL##"), ".*");
+    const QString told = dialog()                      ? dialogMessage()
+                         : MessageOverlay::IsVisible() ? MessageOverlay::Message()
+                                                       : QString();
+    require(QRegularExpression(QRegularExpression::anchoredPattern(box)).match(told).hasMatch(),
             doubt.type + " was left in doubt, and the waiter was told: \"" + told + '"');
 }
 
