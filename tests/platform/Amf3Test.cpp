@@ -164,7 +164,7 @@ TEST(Amf3, LikeRecordsShareTheirKeysAndReferencedTexts)
     EXPECT_EQ(describe(rows), R"([{a: "x", b: 1}, {a: "x"}])");
 }
 
-// Written item by item, as a list's copy is: more texts than the writer's table holds, and records that
+// Written item by item, as a list's copy is: many texts, some of them recurring, and records that
 // recur, each let go of as it is written.
 TEST(Amf3, AnArrayWrittenItemByItemReadsBackAsItWas)
 {
@@ -285,6 +285,11 @@ TEST(Amf3, AFewBytesCannotClaimEndlessMemory)
          QByteArray::fromHex("09fd0501 09fd0101" + QByteArray("01").repeated(8000) + "0a0703580902"
                              + QByteArray("0a010902").repeated(8000)),
          "too many values"},
+        // Found by fuzzing: a reference to a list left out the list's own copy of its items.
+        {"a list of 8,000 nulls and 600 references to it",
+         amf3::encode(Array(Values(601, List(Values(8000, nullptr))))), "too many values"},
+        {"a list of 8,000 nulls and 400 references to it",
+         amf3::encode(Array(Values(401, List(Values(8000, nullptr))))), ""},
         {"a text and 32 references to it", amf3::encode(Array(Values(33, text))), ""},
         {"a text and 33 references to it", amf3::encode(Array(Values(34, text))), "too much text"},
         {"200 references to an array of 200 references to a record",

@@ -391,9 +391,12 @@ bool Parser::close()
     const Frame frame = m_frames.back();
     m_frames.pop_back();
     Object &object = m_objects[frame.object];
-    object.close(m_spent - frame.before);
     object.height = frame.height;
-    return reach(frame.height) && fill(object.value, frame) && push(object.value);
+    if (!reach(frame.height) || !fill(object.value, frame))
+        return false;
+    // What a list's own copy of its items costs, as filling it spends, a reference to it costs too.
+    object.close(m_spent - frame.before);
+    return push(object.value);
 }
 
 bool Parser::fill(const Value &container, const Frame &frame)
