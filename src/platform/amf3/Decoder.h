@@ -34,8 +34,9 @@ public:
     /// Refuses a value as malformed once its weight would pass this, here and after each reset.
     void setBudget(qsizetype weight);
     /// Lets references repeat values and text beyond the limits that keep a few bytes from claiming endless
-    /// memory, here and after each reset: for bytes that this program wrote from a value that it held, whose
-    /// references unfold to no more than that value did.
+    /// memory, here and after each reset: for bytes that this program wrote from a value that it took, which
+    /// unfold to no more than that value counted as it was taken (see ArrayWriter). Nesting stays limited, as
+    /// it was when the value was taken.
     void trustReferences();
     /// Whether the value as sent contains itself, be the cycle cut or kept. Ask before taking the value.
     bool sawCycle() const;

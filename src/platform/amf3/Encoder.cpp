@@ -16,9 +16,6 @@ const QString listAlias = QStringLiteral("flex.messaging.io.ArrayCollection");
 /// From this length on a text is first looked up by its address, since hashing it at every use adds up.
 constexpr qsizetype longText = 256;
 
-/// The texts that a copy's table holds at most: enough for the names of fields and the values that recur.
-constexpr qsizetype copyTexts = qsizetype(1) << 16;
-
 bool fitsInteger(double number)
 {
     const bool negativeZero = number == 0 && std::signbit(number);
@@ -30,14 +27,6 @@ bool fitsInteger(double number)
 /// Keeps its own stack, because references can chain values deeper than the call stack goes.
 class Encoder {
 public:
-    /// A copy's encoder keeps little of its own (see ArrayWriter).
-    enum class Purpose { Exchange, Copy };
-
-    explicit Encoder(Purpose purpose = Purpose::Exchange)
-        : m_purpose(purpose)
-    {
-    }
-
     QByteArray encode(const Value &value)
     {
         write(value);
@@ -214,13 +203,15 @@ private:
         const Address address{text.constData(), text.size()};
         if (const auto known = m_longStrings.constFind(address); known != m_longStrings.cend())
             return writeU29(*known << 1);
-        // The table holds the text, and with it the address.
-        if (const std::optional<quint32> place = writeByContents(text))
-            m_longStrings.insert(address, *place);
+        const quint32 place = writeByContents(text);
+        // Only while the table holds this very text is its address not free for another to take, as a copy
+        // lets go of what it has written.
+        if (m_strings.constFind(text).key().constData() == text.constData())
+            m_longStrings.insert(address, place);
     }
 
-    /// Gives the text's place among the strings, if the table holds it.
-    std::optional<quint32> writeByContents(const QString &text)
+    /// Gives the text's place among the strings.
+    quint32 writeByContents(const QString &text)
     {
         if (const auto known = m_strings.constFind(text); known != m_strings.cend()) {
             writeU29(*known << 1);
@@ -229,9 +220,7 @@ private:
         const QByteArray utf8 = text.toUtf8();
         writeLength(utf8.size());
         m_bytes.append(utf8);
-        const quint32 place = m_stringCount++; // The reader numbers it all the same.
-        if (m_purpose == Purpose::Copy && m_strings.size() >= copyTexts)
-            return std::nullopt;
+        const quint32 place = m_stringCount++;
         m_strings.insert(text, place);
         return place;
     }
@@ -257,7 +246,6 @@ private:
         m_bytes.append(bytes, sizeof(bytes));
     }
 
-    Purpose m_purpose;
     QByteArray m_bytes;
     std::vector<Contents> m_pending;
     QHash<QString, quint32> m_strings;
@@ -276,7 +264,7 @@ QByteArray encode(const Value &value)
 }
 
 ArrayWriter::ArrayWriter(qsizetype count)
-    : m_encoder(std::make_unique<Encoder>(Encoder::Purpose::Copy))
+    : m_encoder(std::make_unique<Encoder>())
 {
     m_encoder->writeArrayHead(count);
 }

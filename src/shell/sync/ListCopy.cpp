@@ -35,7 +35,8 @@ void ListCopy::keep(const QByteArray &bytes)
 Values ListCopy::records() const
 {
     amf3::Decoder decoder;
-    decoder.trustReferences(); // It unfolds to the list that was held, whatever its texts.
+    // It unfolds to no more than the list counted as its reply was taken, whatever its texts.
+    decoder.trustReferences();
     QString fault;
     for (const QByteArray &piece : m_pieces) {
         const std::optional<QByteArray> bytes = zlib::uncompress(piece);

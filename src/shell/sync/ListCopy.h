@@ -14,8 +14,11 @@ public:
     /// Takes the records: they are empty afterwards.
     explicit ListCopy(Values records);
 
-    /// The records as they were; none if the copy cannot be read.
+    /// The records as they were; none if the copy cannot be read, which the log says.
     Values records() const;
+
+    /// The compressed pieces, in order, for what examines the copy.
+    std::vector<QByteArray> &pieces() { return m_pieces; }
 
 private:
     void keep(const QByteArray &bytes);
