@@ -23,10 +23,11 @@ class Encoder;
 /// Writes an array one item at a time, as a copy of a long list that only this decoder reads back, so that
 /// each item can be let go of once it is written. An item refers to no record, array or list in the items
 /// before it: a container that recurs in several is written whole in each, and reads back as an equal value
-/// of its own. Texts are the exception: the writer keeps every text that it wrote (the texts alone, which
-/// the items shared), and one that recurs is written as a reference to the first, which reads back as that
-/// one text again. So the copy unfolds to no more than the items did, and no text is held twice that was
-/// held once; it is read back with a decoder that trusts its references (see Decoder::trustReferences).
+/// of its own. Texts are the exception: the writer keeps the texts that it wrote for as long as something
+/// else still holds them (the texts alone), and one that recurs is written as a reference to the first,
+/// which reads back as that one text again. So the copy unfolds to no more than the items did, and no text
+/// is held twice that was held once; it is read back with a decoder that trusts its references (see
+/// Decoder::trustReferences).
 class ArrayWriter {
 public:
     explicit ArrayWriter(qsizetype count);

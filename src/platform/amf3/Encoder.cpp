@@ -16,6 +16,9 @@ const QString listAlias = QStringLiteral("flex.messaging.io.ArrayCollection");
 /// From this length on a text is first looked up by its address, since hashing it at every use adds up.
 constexpr qsizetype longText = 256;
 
+/// The size of a copy's table of texts below which it keeps every text, held or not.
+constexpr qsizetype minPruned = qsizetype(1) << 16;
+
 bool fitsInteger(double number)
 {
     const bool negativeZero = number == 0 && std::signbit(number);
@@ -43,6 +46,22 @@ public:
     /// What is written next refers to nothing written before: the values written so far may be let go of,
     /// and their addresses taken by others.
     void forgetObjects() { m_objects.clear(); }
+
+    /// Lets go of the texts that nothing but the table holds any more, now and then as the table grows: what
+    /// is still to be written can only share a text that something else holds. An equal text that comes
+    /// later in a buffer of its own is written out again, as it was held apart.
+    void forgetUnheldTexts()
+    {
+        if (m_strings.size() < 2 * std::max(m_heldTexts, minPruned))
+            return;
+        m_strings.removeIf([](const auto &entry) { return entry.key().isDetached(); });
+        m_longStrings.clear();
+        for (auto entry = m_strings.cbegin(); entry != m_strings.cend(); ++entry) {
+            if (entry.key().size() >= longText)
+                m_longStrings.insert({entry.key().constData(), entry.key().size()}, entry.value());
+        }
+        m_heldTexts = m_strings.size();
+    }
 
     /// The head of an array of that many items and no named members, which the next values fill.
     void writeArrayHead(qsizetype count)
@@ -252,6 +271,7 @@ private:
     QHash<Address, quint32> m_longStrings;
     QHash<Address, quint32> m_objects;
     quint32 m_stringCount = 0;
+    qsizetype m_heldTexts = 0; ///< Those in the table when it last let go of texts.
     quint32 m_objectCount = 0;
     quint32 m_traitsCount = 0;
     std::optional<quint32> m_recordTraits;
@@ -275,6 +295,7 @@ void ArrayWriter::write(const Value &item)
 {
     m_encoder->write(item);
     m_encoder->forgetObjects();
+    m_encoder->forgetUnheldTexts();
 }
 
 QByteArray ArrayWriter::takeBytes()
