@@ -2,6 +2,7 @@
 #include "fixtures/TerminalTest.h"
 #include "model/QORProtocol.h"
 #include "ordering/customers/CustomerRequests.h"
+#include "platform/value/DeepCopy.h"
 #include "services/language/Lang.h"
 #include "shell/invoicing/OnDevicePrinters.h"
 #include "shell/start/StartScreenState.h"
@@ -402,6 +403,37 @@ TEST_F(Synchronization, ALaterChainLetsAListGoWhileItsReplyArrivesAndThenReplace
     awaitEvent(QORProtocol::SYNCHRONIZATION_COMPLETE);
     EXPECT_EQ(app.clients.size(), customers + 1);
     EXPECT_EQ(column(app.clients, "customer_name").last(), "New");
+}
+
+// A list whose records each write one long text out in full is taken, within every limit of a reply; its copy
+// refers to that text from each record, and reading it back counts it unfolded, far beyond what a reply may
+// unfold to, yet it comes back whole.
+TEST_F(Synchronization, AListThatSpellsOutOneTextInEachRecordComesBackWholeWhenItsNextReplyFails)
+{
+    logIn();
+    const QString description(1000, u'd');
+    const Record first = standIn.venue().articles.at(0).asRecord();
+    Values articles;
+    for (int id = 1; id <= 34'000; ++id) {
+        Record article = deepCopy(first).asRecord();
+        article.set("article_id", id);
+        article.set("article_name", QString("Article %1").arg(id));
+        article.set("article_description", description);
+        articles.emplace_back(std::move(article));
+    }
+    standIn.venue().articles = List(std::move(articles));
+    standIn.misbehave({Fault::SpelledOut, "Articles"});
+    app.Synchronize(standin::Register::Address);
+    awaitEvent(QORProtocol::SYNCHRONIZATION_COMPLETE);
+    ASSERT_EQ(app.articles.size(), 34'000);
+    const QStringList names = column(app.articles, "article_name");
+
+    standIn.misbehave({Fault::Garbage, "Articles"});
+    app.Synchronize(standin::Register::Address);
+    awaitEndOf("Articles");
+    EXPECT_EQ(column(app.articles, "article_name"), names);
+    EXPECT_EQ(column(app.articles, "article_description"), QStringList(34'000, description));
+    EXPECT_FALSE(log().contains("cannot be read"));
 }
 
 } // namespace

@@ -14,9 +14,15 @@ enum class Cycles {
     Keep, ///< The value contains itself, and stays in memory until breakCycles is called on it.
 };
 
+/// How texts that recur are written.
+enum class Texts {
+    Referred, ///< Once, and then as references to it.
+    SpelledOut, ///< In full at each use, as a writer may that does not look texts up (field names excepted).
+};
+
 /// Records are written as anonymous dynamic objects, lists with all their stored items, and whatever is
 /// reached twice as a reference. A field whose name is empty has no form in AMF3 and is left out.
-QByteArray encode(const Value &value);
+QByteArray encode(const Value &value, Texts texts = Texts::Referred);
 
 class Encoder;
 

@@ -30,6 +30,11 @@ bool fitsInteger(double number)
 /// Keeps its own stack, because references can chain values deeper than the call stack goes.
 class Encoder {
 public:
+    explicit Encoder(Texts texts = Texts::Referred)
+        : m_texts(texts)
+    {
+    }
+
     QByteArray encode(const Value &value)
     {
         write(value);
@@ -117,6 +122,8 @@ private:
             return writeNumber(value.toNumber());
         case Value::Kind::Text:
             write(Marker::String);
+            if (m_texts == Texts::SpelledOut)
+                return spellOut(value.toString());
             return writeString(value.toString());
         case Value::Kind::Date:
             return writeDate(value.asDate());
@@ -244,6 +251,14 @@ private:
         return place;
     }
 
+    void spellOut(const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        writeLength(utf8.size());
+        m_bytes.append(utf8);
+        m_stringCount += text.isEmpty() ? 0 : 1; // The reader numbers it all the same.
+    }
+
     void write(Marker marker) { m_bytes.append(static_cast<char>(marker)); }
 
     void writeLength(qsizetype length) { writeU29(static_cast<quint32>(length) << 1 | inlineBit); }
@@ -265,6 +280,7 @@ private:
         m_bytes.append(bytes, sizeof(bytes));
     }
 
+    Texts m_texts;
     QByteArray m_bytes;
     std::vector<Contents> m_pending;
     QHash<QString, quint32> m_strings;
@@ -278,9 +294,9 @@ private:
     std::optional<quint32> m_listTraits;
 };
 
-QByteArray encode(const Value &value)
+QByteArray encode(const Value &value, Texts texts)
 {
-    return Encoder().encode(value);
+    return Encoder(texts).encode(value);
 }
 
 ArrayWriter::ArrayWriter(qsizetype count)

@@ -28,6 +28,7 @@ const QMap<QString, Fault> &faultsByName()
         {"swelling-list", Fault::SwellingList},
         {"no-payload", Fault::NoPayload},
         {"vague-reply", Fault::VagueReply},
+        {"spelled-out", Fault::SpelledOut},
     };
     return faults;
 }

@@ -48,6 +48,8 @@ enum class Fault {
     /// Carries the request out and answers with an envelope of its type whose data does not say how it went
     /// (see vagueData()), in turn by `code`; from a `code` of 4 on, the true reply follows in the same piece.
     VagueReply,
+    /// The true reply with each text written out in full wherever it recurs, as a register may write it.
+    SpelledOut,
 };
 
 inline constexpr int Always = -1;
@@ -59,8 +61,8 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds, SwollenText, StrayValue, SwellingList
-    /// and VagueReply always carry it out; ErrorName, ErrorCode and OtherType never do.
+    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds, SwollenText, StrayValue, SwellingList,
+    /// VagueReply and SpelledOut always carry it out; ErrorName, ErrorCode and OtherType never do.
     bool carriedOut = false;
     Value data;
 };

@@ -24,9 +24,9 @@ constexpr auto Announcement = "QOR POS:5515";
 // No AMF3 value begins with such a marker.
 constexpr auto Garbage = "\xFF\xFE this is no reply";
 
-QByteArray replyTo(const Value &request, const Value &data)
+QByteArray replyTo(const Value &request, const Value &data, amf3::Texts texts = amf3::Texts::Referred)
 {
-    return amf3::encode(Record{{"type", request["type"]}, {"data", data}});
+    return amf3::encode(Record{{"type", request["type"]}, {"data", data}}, texts);
 }
 
 bool takesEffect(const Misbehaviour &misbehaviour)
@@ -45,6 +45,7 @@ bool takesEffect(const Misbehaviour &misbehaviour)
     case Fault::StrayValue:
     case Fault::SwellingList:
     case Fault::VagueReply:
+    case Fault::SpelledOut:
         return true;
     default:
         return misbehaviour.carriedOut;
@@ -352,6 +353,8 @@ void Register::serveBadly(Connection &connection, const Value &request, const Mi
         const QByteArray vague = replyTo(request, vagueData(request["type"].toString(), misbehaviour.code));
         return connection.send(misbehaviour.code < 4 ? vague : vague + reply);
     }
+    case Fault::SpelledOut:
+        return connection.send(replyTo(request, data, amf3::Texts::SpelledOut));
     }
 }
 
