@@ -6,15 +6,24 @@
 #include "platform/value/Json.h"
 #include "standin/venue/Demo.h"
 
+#include <QSet>
+
 namespace qor::fuzz {
 namespace {
 
-std::optional<Value> decodeInPieces(QByteArrayView bytes, amf3::Cycles cycles)
+void feedInPieces(amf3::Decoder &decoder, QByteArrayView bytes)
 {
     const qsizetype pieceSize = 1 + bytes.size() % 7;
-    amf3::Decoder decoder(cycles);
     for (qsizetype at = 0; at < bytes.size(); at += pieceSize)
         decoder.feed(bytes.sliced(at, std::min(pieceSize, bytes.size() - at)));
+}
+
+std::optional<Value> decodeInPieces(QByteArrayView bytes, amf3::Cycles cycles, qsizetype *weight = nullptr)
+{
+    amf3::Decoder decoder(cycles);
+    feedInPieces(decoder, bytes);
+    if (weight)
+        *weight = decoder.weight();
     return decoder.state() == amf3::Decoder::State::Complete ? std::optional(decoder.take()) : std::nullopt;
 }
 
@@ -47,12 +56,75 @@ bool expandsBeyond(const Value &value, Walk &walk, std::vector<const void *> &pa
     return beyond;
 }
 
-void use(const Value &value)
+/// What the distinct texts in the value weigh, each once. The copy writes each in full where it first meets
+/// it, where the value may have taken it from a name that it does not hold, as a class name.
+qsizetype textsWeight(const Value &value)
+{
+    QSet<QString> texts;
+    QSet<const void *> met;
+    std::vector<Value> next{value};
+    while (!next.empty()) {
+        const Value each = next.back();
+        next.pop_back();
+        if (each.isText())
+            texts.insert(each.toString());
+        if (!each.identity() || met.contains(each.identity()))
+            continue;
+        met.insert(each.identity());
+        const Values members = each.isRecord() ? each.asRecord().values()
+                               : each.isList() ? each.asList().source()
+                                               : each.items();
+        next.insert(next.end(), members.begin(), members.end());
+        if (each.isArray())
+            std::ranges::copy(each.asArray().members().values(), std::back_inserter(next));
+    }
+    qsizetype weight = 0;
+    for (const QString &text : texts)
+        weight += text.isEmpty() ? 0 : 54 + 2 * text.size();
+    return weight;
+}
+
+/// Writes the items (or the value alone) as a list's copy is written, and reads them back as it is read: what
+/// was taken comes back equal, item by item, and weighs no more than it did as it was taken, but for its
+/// texts written once each.
+void copyBack(const Value &value, amf3::Cycles cycles, qsizetype weight)
+{
+    const Values items = value.isSequence() ? value.items() : Values{value};
+    amf3::ArrayWriter writer(std::ssize(items));
+    QByteArray bytes;
+    for (const Value &item : items) {
+        writer.write(item);
+        bytes += writer.takeBytes();
+    }
+    bytes += writer.takeBytes(); // The head, when there are no items.
+    amf3::Decoder decoder(cycles);
+    decoder.trustReferences();
+    feedInPieces(decoder, bytes);
+    if (decoder.state() != amf3::Decoder::State::Complete)
+        qFatal("A list's copy cannot be read back: %s", qPrintable(decoder.error()));
+    // A value that is not a sequence is written as the one item of an array, which weighs that much more.
+    constexpr qsizetype wrapping = 136 + 32;
+    if (cycles == amf3::Cycles::Cut
+        && decoder.weight() > weight + (value.isSequence() ? 0 : wrapping) + textsWeight(value))
+        qFatal("A list's copy weighs %lld, more than the %lld that it was", qlonglong(decoder.weight()),
+               qlonglong(weight));
+    const Value back = decoder.take();
+    if (std::ssize(back.items()) != std::ssize(items))
+        qFatal("A list's copy has another number of items");
+    for (qsizetype i = 0; i < std::ssize(items); ++i) {
+        if (amf3::encode(items[i]) != amf3::encode(back.items()[i]))
+            qFatal("A list's copy gives back another item");
+    }
+    breakCycles(back);
+}
+
+void use(const Value &value, amf3::Cycles cycles, qsizetype weight)
 {
     const Value copy = deepCopy(value);
     Walk walk;
     std::vector<const void *> path;
     if (!expandsBeyond(copy, walk, path)) {
+        copyBack(value, cycles, weight);
         dump(copy);
         if (!walk.metACycle)
             std::ignore = json::encode(copy);
@@ -67,12 +139,13 @@ void use(const Value &value)
 void decode(const QByteArray &input, amf3::Cycles cycles)
 {
     const std::optional<Value> whole = amf3::decode(input, cycles);
-    const std::optional<Value> pieced = decodeInPieces(input, cycles);
+    qsizetype weight = 0;
+    const std::optional<Value> pieced = decodeInPieces(input, cycles, &weight);
     if (!whole && !pieced)
         return;
     if (!whole || !pieced || amf3::encode(*whole) != amf3::encode(*pieced))
         qFatal("The pieces decode to something else than the whole");
-    use(*whole);
+    use(*whole, cycles, weight);
     if (cycles == amf3::Cycles::Keep) {
         breakCycles(*whole);
         breakCycles(*pieced);
