@@ -17,7 +17,7 @@ const QString listAlias = QStringLiteral("flex.messaging.io.ArrayCollection");
 constexpr qsizetype longText = 256;
 
 /// The size of a copy's table of texts below which it keeps every text, held or not.
-constexpr qsizetype minPruned = qsizetype(1) << 16;
+constexpr qsizetype minPruned = qsizetype(1) << 12;
 
 bool fitsInteger(double number)
 {

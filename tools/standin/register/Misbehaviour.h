@@ -61,8 +61,9 @@ struct Misbehaviour {
     int times = 1;
     int code = 1;
     /// Whether the request takes effect as it arrives, so that only its reply is lost or late.
-    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds, SwollenText, StrayValue, SwellingList,
-    /// VagueReply and SpelledOut always carry it out; ErrorName, ErrorCode and OtherType never do.
+    /// ByteByByte, Repeat, UnreadablePrices, OverflowingSums, LooseIds, SwollenText, StrayValue,
+    /// SwellingList, VagueReply and SpelledOut always carry it out; ErrorName, ErrorCode and OtherType never
+    /// do.
     bool carriedOut = false;
     Value data;
 };
