@@ -4,6 +4,7 @@
 #include "ordering/order/LineActions.h"
 #include "ordering/register/RegisterWait.h"
 #include "services/language/Lang.h"
+#include "standin/venue/Venue.h"
 
 namespace qor::test {
 namespace {
@@ -84,6 +85,60 @@ TEST_F(Cancelling, ADiscardThatGetsNoReplyChangesNothingAndCanBeRepeated)
     discardOrder(app, {}).cancel();
     EXPECT_EQ(awaitDialog().title(), Lang::alerts("order_changed_on_pos.title"));
     EXPECT_EQ(lines() + pending(), "") << "a refused cancel lets go of the order all the same";
+}
+
+/// A line added to an order that a cancel in doubt has emptied starts a new order, which carries none of that
+/// cancel: the register and the kitchen agree on what is ordered whether it carried the cancel out or not.
+TEST_F(Cancelling, ALineAddedAfterACancelInDoubtStartsANewOrder)
+{
+    const Id articles[] = {Cappuccino, Croissant, Cheesecake, Lager, Burger, Espresso};
+    // The demo's stored orders were never ticketed, so the kitchen is held to what each article lacks.
+    const auto unticketed = [this](Id article) {
+        double ordered = 0;
+        for (const standin::StoredOrder &order : standIn.orders()) {
+            for (const Value &row : order.rows)
+                ordered += row["article_id"] == article ? row["quantity"].toNumber() : 0;
+        }
+        return ordered - standIn.kitchenQuantity(article);
+    };
+    const struct {
+        standin::Misbehaviour vague;
+        Id table;
+        Id freeTable;
+        const char *outcome;
+    } cases[] = {
+        {{.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0},
+         demo::table::Waiters,
+         demo::table::Free,
+         "carried out"},
+        {{.fault = Fault::Substitute, .type = "CancelPosition", .data = Record{}},
+         demo::table::Managers,
+         demo::table::OtherFree,
+         "not carried out"},
+    };
+    for (const auto &[vague, table, freeTable, outcome] : cases) {
+        SCOPED_TRACE(outcome);
+        open(table);
+        QMap<Id, double> before;
+        for (const Id article : articles)
+            before[article] = unticketed(article);
+        standIn.misbehave(vague);
+        while (!app.OrderArticles.empty())
+            deleteLine(app, app.OrderArticles[0]);
+        cancelOrder(app).detach();
+        EXPECT_EQ(awaitDialog().title(), Lang::alerts("order_in_doubt_cancel.title"));
+        answerDialog();
+        ASSERT_FALSE(app.OrderDetails.isLocalOrder) << "the emptied order is kept";
+
+        add(Espresso);
+        EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+        EXPECT_EQ(pending(), "1 Espresso");
+        saveOnto(freeTable);
+        EXPECT_EQ(standIn.last("SavePosition")["articles_changed"].items().size(), 1U);
+        for (const Id article : articles)
+            EXPECT_EQ(unticketed(article), before[article]) << article;
+    }
+    EXPECT_EQ(standIn.count("CancelPosition"), 2);
 }
 
 TEST_F(Cancelling, ALocalOrderIsDroppedWithoutARequest)

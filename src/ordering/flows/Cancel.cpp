@@ -3,6 +3,7 @@
 #include "model/QORProtocol.h"
 #include "ordering/flows/Completion.h"
 #include "ordering/flows/SentOrder.h"
+#include "ordering/order/CancelInDoubt.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
 #include "ordering/order/Rights.h"
@@ -25,26 +26,6 @@ struct Cancellation {
 
 /// Owned by its wait, so it is gone as soon as that has ended in any way.
 std::weak_ptr<Cancellation> onItsWay;
-
-/// What tells an order apart from the next one: what the register and the kitchen know it by.
-struct HeaderKey {
-    Id invoice_id;
-    Id position_id;
-    Text name;
-    Text registration_app_uid;
-    bool isLocalOrder;
-
-    static HeaderKey of(const Order &order)
-    {
-        return {order.invoice_id, order.position_id, order.name, order.registration_app_uid,
-                order.isLocalOrder};
-    }
-    bool operator==(const HeaderKey &) const = default;
-};
-
-/// The order whose last cancel was left in doubt, as it stood then. Sent again unasked, the cancel would
-/// carry the kitchen's entries a second time; only the waiter, having looked at the register, sends it.
-std::optional<HeaderKey> doubted;
 
 /// How much longer the cancel on its way is waited for; not above 0 when there is none.
 /// After that, asking again sends the cancel again.
@@ -69,7 +50,7 @@ void conclude(QORRodod &app, const Cancellation &cancellation, const Value &repl
 void leaveInDoubt(const QORRodod &app, Cancellation &cancellation)
 {
     cancellation.inDoubt = true;
-    doubted = HeaderKey::of(app.OrderDetails);
+    noteCancelInDoubt(app);
 }
 
 Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done)
@@ -80,7 +61,7 @@ Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done
     const auto cancellation =
         std::make_shared<Cancellation>(Cancellation{SentOrder(app), app.OrderDetails.invoice_id > 0});
     onItsWay = cancellation;
-    doubted.reset();
+    forgetCancelInDoubt();
     fetch(app, {QORProtocol::CancelPosition, cancelRequest(app.OrderDetails, changes.ArticlesChanged)},
           [&app, cancellation](const Reply &reply) {
               onItsWay.reset();
@@ -123,7 +104,7 @@ Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler d
 
 Subscription dropOrderLeftEmpty(QORRodod &app)
 {
-    if (doubted == HeaderKey::of(app.OrderDetails))
+    if (isCancelInDoubt(app))
         return {};
     return dropEmptiedOrder(app, Header::Keep);
 }

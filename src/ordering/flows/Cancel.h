@@ -27,7 +27,7 @@ Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler d
 
 /// As dropEmptiedOrder with Header::Keep, for an order that a screen finds without lines as it opens: one
 /// whose cancel was left in doubt is left as it is, for the waiter to end once they have looked at the
-/// register.
+/// register. A line added to it starts a new order (see startAfterCancelInDoubt).
 Subscription dropOrderLeftEmpty(QORRodod &app);
 
 /// Throws away the whole order, if the waiter may: on the register where it or the kitchen knows of it.

@@ -5,6 +5,7 @@
 #include "model/order/PriceIng.h"
 #include "model/state/UserFlags.h"
 #include "ordering/catalogue/Catalogue.h"
+#include "ordering/order/CancelInDoubt.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
 #include "ordering/order/Rights.h"
@@ -20,6 +21,7 @@ namespace {
 
 Line insertLine(QORRodod &app, Article article)
 {
+    startAfterCancelInDoubt(app);
     Line line = std::make_shared<Article>(std::move(article));
     app.OrderArticles.insert(app.OrderArticles.begin(), line);
     app._BONProcessor.AddArticleForBON(*line);
