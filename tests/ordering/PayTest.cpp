@@ -130,6 +130,26 @@ TEST_F(Paying, DiscardingTheRestOfASplitTellsTheKitchen)
     EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
 }
 
+/// The rest of a split is known to the kitchen alone: a cancel of it that the register carried out but did
+/// not confirm goes to the kitchen once, whatever is ordered next.
+TEST_F(Paying, ThePaymentAfterTheRestOfASplitWasCancelledInDoubtCarriesNoCancel)
+{
+    payOneOfThreeLagers();
+    standIn.misbehave({.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0});
+    while (!app.OrderArticles.empty())
+        deleteLine(app, app.OrderArticles[0]);
+    cancelOrder(app).detach();
+    EXPECT_EQ(awaitDialog().title(), Lang::alerts("order_in_doubt_cancel.title"));
+    answerDialog();
+
+    add(Espresso);
+    pay(app, method(demo::payment::Cash), {}).cancel();
+    awaitEvent("InvoicePosition.COMPLETE");
+    EXPECT_EQ(standIn.last("InvoicePosition")["articles_changed"].items().size(), 1U);
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
+    EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+}
+
 TEST_F(Paying, AMergedSplitNamesTheRegisterRowsOfItsPieces)
 {
     // Three rows on the register; the waiter keeps the first and pays a piece of each of the others, which
