@@ -133,6 +133,14 @@ void Ledger::noteTotalShown(const QString &text)
     m_centsTapped = QString(text).remove(allButDigits).toLongLong();
 }
 
+void Ledger::leaveUncancelled(const Value &request)
+{
+    m_uncancelled.clear();
+    enterLines(m_uncancelled, request["data"]["articles_changed"].items());
+    for (qint64 &parts : m_uncancelled)
+        parts = -parts;
+}
+
 void Ledger::leaveInDoubt(bool carriedOut)
 {
     if (!carriedOut)
@@ -173,7 +181,14 @@ void Ledger::audit(bool afterALateReply)
     require(afterALateReply || paidTwice.isEmpty(),
             "Invoiced and still ordered, or invoiced twice:" + paidTwice);
 
-    const QString surplus = differences(toldOrPending(), sum(ordered, m_paid));
+    const Tally told = toldOrPending();
+    const Tally accounted = sum(sum(ordered, m_paid), m_settledAtRegister);
+    // Exactly what the cancel would have taken off, and only once.
+    if (!m_uncancelled.isEmpty() && differences(told, sum(accounted, m_uncancelled)).isEmpty()) {
+        m_settledAtRegister = sum(m_settledAtRegister, std::exchange(m_uncancelled, {}));
+        return;
+    }
+    const QString surplus = differences(told, accounted);
     require(surplus.isEmpty(), "The kitchen makes more or less than is ordered:" + surplus);
 }
 

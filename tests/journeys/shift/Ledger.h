@@ -27,6 +27,10 @@ public:
     /// it did, the order that the terminal holds is the one that the register has settled: until the terminal
     /// lets go of it, the register's books alone are audited, and no invoice may come.
     void leaveInDoubt(bool carriedOut);
+    /// A cancel that was written and that the register did not carry out: the kitchen still makes what it
+    /// took off. Once the terminal has let go of the cancel's entries, having told the waiter to look at the
+    /// register, that is the waiter's to settle there; the books take it once, and exactly.
+    void leaveUncancelled(const Value &request);
     /// Whether the terminal still holds an order left in doubt that the register carried out, which the
     /// waiter, having looked at the register, must let go of.
     bool holdsADoubt() const { return m_doubtful; }
@@ -60,6 +64,8 @@ private:
     Id m_doubtedOrder = 0; ///< The stored order that the terminal held then; 0 for its own.
     /// What the terminal meant to tell the kitchen of the order left in doubt as it let go of it.
     QStringList m_leftBehind;
+    Tally m_uncancelled; ///< What a cancel left in doubt and not carried out would have taken off.
+    Tally m_settledAtRegister; ///< What the kitchen makes that the waiter was sent to the register for.
     int m_invoiceCount = 0;
 };
 

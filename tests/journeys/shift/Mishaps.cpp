@@ -211,6 +211,8 @@ void Mishaps::strike(const Value &request)
     const bool answers =
         mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat || (spoilsAList && !refused);
     m_unanswered = !answers;
+    if (!answers && mishap.fault != Fault::Hold && type == "CancelPosition")
+        m_uncancelled = request;
     m_strayFirst = mishap.fault == Fault::StrayValue;
     m_holding = mishap.fault == Fault::Hold;
     if (mishap.fault == Fault::NoPayload)
@@ -231,6 +233,8 @@ void Mishaps::leaveInDoubt(const Value &request)
     m_unanswered = true;
     m_unusable = "a reply to " + type + " that does not say how far the register got";
     m_doubt = Doubt{type, carriedOut};
+    if (!carriedOut && type == "CancelPosition")
+        m_uncancelled = request;
     happened.raise(carriedOut ? "vague reply, carried out" : "vague reply, not carried out");
 }
 

@@ -36,6 +36,8 @@ public:
     };
     /// The request of this action that was left in doubt, if any.
     std::optional<Doubt> takeDoubt();
+    /// The cancel of this action that the register has not carried out and will not, if any.
+    std::optional<Value> takeUncancelled() { return std::exchange(m_uncancelled, std::nullopt); }
     void answerLate();
 
     /// Waits until every reply that will come has been dealt with.
@@ -67,6 +69,7 @@ private:
     /// The reply that is coming cannot be used, and must end the request as one that reached the register.
     QString m_unusable;
     std::optional<Doubt> m_doubt;
+    std::optional<Value> m_uncancelled;
     bool m_holding = false;
     bool m_calm = false;
     bool m_mayTurnDown = true;

@@ -81,6 +81,8 @@ void Shift::step()
         auditTheDoubt(*doubt);
         ledger.leaveInDoubt(doubt->carriedOut);
     }
+    if (const auto uncancelled = m_mishaps.takeUncancelled())
+        ledger.leaveUncancelled(*uncancelled);
     clearTheScreen();
     m_mishaps.audit();
     ledger.audit(late || doubt);
