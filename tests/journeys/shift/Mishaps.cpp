@@ -37,6 +37,8 @@ constexpr Mishap looseIds{"loose ids", Fault::LooseIds};
 constexpr Mishap swellingList{"swelling list", Fault::SwellingList};
 /// `{}`, `{payload: null}` or a payload of 0 where the list belongs: no list, nor an empty one.
 constexpr Mishap noPayload{"no payload", Fault::NoPayload};
+/// The true reply, every text written out in full wherever it recurs.
+constexpr Mishap spelledOut{"texts spelled out", Fault::SpelledOut};
 /// A reply to a save, payment or cancel that does not say how far the register got, which has carried it out
 /// or not: the terminal cannot tell which.
 constexpr Mishap vagueReply{"vague reply", Fault::VagueReply};
@@ -186,7 +188,8 @@ void Mishaps::strike(const Value &request)
                                         noPayload,
                                         noPayload,
                                         vagueReply,
-                                        vagueReply});
+                                        vagueReply,
+                                        spelledOut});
     if (mishap.fault == Fault::ErrorCode && !m_mayTurnDown)
         return;
     const bool spoilsAList = mishap.fault == Fault::UnreadablePrices || mishap.fault == Fault::OverflowingSums
@@ -208,8 +211,8 @@ void Mishaps::strike(const Value &request)
     m_standIn.misbehave({.fault = mishap.fault, .type = type, .code = code});
     const bool refused =
         (mishap.fault == Fault::SwollenText && code == SwellingRows) || mishap.fault == Fault::NoPayload;
-    const bool answers =
-        mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat || (spoilsAList && !refused);
+    const bool answers = mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat
+                         || mishap.fault == Fault::SpelledOut || (spoilsAList && !refused);
     m_unanswered = !answers;
     if (!answers && mishap.fault != Fault::Hold && type == "CancelPosition")
         m_uncancelled = request;
