@@ -21,8 +21,9 @@ bool isCancelInDoubt(const QORRodod &app);
 /// For a line about to go onto the order. An order left without lines by a cancel in doubt is let go, its
 /// header and the kitchen entries that went out with that cancel, so that the line starts a new local order:
 /// kept, the order's next save or payment would carry the cancel once more. Where the register carried the
-/// cancel out, its books and the kitchen already agree; where it did not, it still holds a stored order and
-/// its lines, and the waiter, told to look there, opens that table again.
+/// cancel out, its books and the kitchen already agree; where it did not, a stored order still holds its
+/// lines, and the waiter, told to look there, opens that table again, while what the kitchen makes of an
+/// order the register never stored is the waiter's to settle at the register.
 void startAfterCancelInDoubt(QORRodod &app);
 
 } // namespace qor::ordering
