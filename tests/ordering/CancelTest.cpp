@@ -87,9 +87,14 @@ TEST_F(Cancelling, ADiscardThatGetsNoReplyChangesNothingAndCanBeRepeated)
     EXPECT_EQ(lines() + pending(), "") << "a refused cancel lets go of the order all the same";
 }
 
-/// A line added to an order that a cancel in doubt has emptied starts a new order, which carries none of that
-/// cancel: the register and the kitchen agree on what is ordered whether it carried the cancel out or not.
-TEST_F(Cancelling, ALineAddedAfterACancelInDoubtStartsANewOrder)
+enum class FollowUp { AddALine, CancelTheEmptiedOrder, CancelTheWholeOrder };
+
+class AfterACancelInDoubt : public Cancelling, public testing::WithParamInterface<FollowUp> {};
+
+/// Whatever the waiter does next with an order whose cancel was left in doubt, the register and the kitchen
+/// agree on what is ordered, whether the register carried that cancel out or not: the cancel is never sent
+/// again, and a line added to the emptied order starts a new one that carries none of it.
+TEST_P(AfterACancelInDoubt, TheRegisterAndTheKitchenAgreeOnWhatIsOrdered)
 {
     const Id articles[] = {Cappuccino, Croissant, Cheesecake, Lager, Burger, Espresso};
     // The demo's stored orders were never ticketed, so the kitchen is held to what each article lacks.
@@ -123,23 +128,40 @@ TEST_F(Cancelling, ALineAddedAfterACancelInDoubtStartsANewOrder)
         for (const Id article : articles)
             before[article] = unticketed(article);
         standIn.misbehave(vague);
-        while (!app.OrderArticles.empty())
-            deleteLine(app, app.OrderArticles[0]);
-        cancelOrder(app).detach();
+        if (GetParam() == FollowUp::CancelTheWholeOrder) {
+            discardOrder(app, {}).detach();
+        } else {
+            while (!app.OrderArticles.empty())
+                deleteLine(app, app.OrderArticles[0]);
+            cancelOrder(app).detach();
+        }
         EXPECT_EQ(awaitDialog().title(), Lang::alerts("order_in_doubt_cancel.title"));
         answerDialog();
-        ASSERT_FALSE(app.OrderDetails.isLocalOrder) << "the emptied order is kept";
+        ASSERT_FALSE(app.OrderDetails.isLocalOrder) << "the order is kept";
 
-        add(Espresso);
-        EXPECT_TRUE(app.OrderDetails.isLocalOrder);
-        EXPECT_EQ(pending(), "1 Espresso");
-        saveOnto(freeTable);
-        EXPECT_EQ(standIn.last("SavePosition")["articles_changed"].items().size(), 1U);
+        if (GetParam() == FollowUp::AddALine) {
+            add(Espresso);
+            EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+            EXPECT_EQ(pending(), "1 Espresso");
+            saveOnto(freeTable);
+            EXPECT_EQ(standIn.last("SavePosition")["articles_changed"].items().size(), 1U);
+        } else {
+            std::optional<CancelResult> result;
+            discardOrder(app, [&](CancelResult how) { result = how; }).cancel();
+            EXPECT_EQ(result, CancelResult::Dropped);
+            EXPECT_EQ(lines() + pending(), "");
+            EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+        }
+        settle();
         for (const Id article : articles)
             EXPECT_EQ(unticketed(article), before[article]) << article;
     }
     EXPECT_EQ(standIn.count("CancelPosition"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cancelling, AfterACancelInDoubt,
+                         testing::Values(FollowUp::AddALine, FollowUp::CancelTheEmptiedOrder,
+                                         FollowUp::CancelTheWholeOrder));
 
 TEST_F(Cancelling, ALocalOrderIsDroppedWithoutARequest)
 {

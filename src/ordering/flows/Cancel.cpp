@@ -74,13 +74,18 @@ Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done
     return cancellation->completion.tell(std::move(done));
 }
 
+/// An order whose last cancel was left in doubt is let go here without a request: sent again, the cancel
+/// would tell the kitchen once more what the register may already have taken off. Where the register did not
+/// carry it out, it still holds the order with its lines, and the waiter, told to look there, opens it again.
 Subscription end(QORRodod &app, const BONProcessor &changes, Header localHeader, CancelHandler done)
 {
-    if (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes))
+    const bool inDoubt = isCancelInDoubt(app);
+    if (!inDoubt && (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes)))
         return send(app, changes, std::move(done));
 
-    if (localHeader == Header::Renew)
+    if (inDoubt || localHeader == Header::Renew)
         app.POSReset();
+    forgetCancelInDoubt();
     app._BONProcessor.ArticlesChanged.clear();
     announceChange(app);
     if (done)

@@ -8,7 +8,8 @@ class QORRodod;
 
 /// Ending the current order unpaid, without an overlay. The order stays as it is until the register answers,
 /// and is then let go whatever the answer; lines added meanwhile stay as a new local order. A cancel whose
-/// reply does not say how far the register got leaves the order as it is, and the waiter is told at once.
+/// reply does not say how far the register got leaves the order as it is, and the waiter is told at once;
+/// that cancel is never sent again, and ending the order once more lets it go here without a request.
 /// A cancel that is asked for while another is on its way joins that one.
 namespace qor::ordering {
 

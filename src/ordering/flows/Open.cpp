@@ -1,6 +1,7 @@
 #include "ordering/flows/Open.h"
 
 #include "model/QORProtocol.h"
+#include "ordering/order/CancelInDoubt.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
 #include "ordering/register/Positions.h"
@@ -29,6 +30,8 @@ Subscription claim(QORRodod &app, const Request &request, const Order &order, co
             return alertChangedOnRegister(app);
 
         app.Vibrate(AppVars::SIGNAL_OK);
+        // The register holds the order as it is now, so no earlier cancel of it is left in doubt.
+        forgetCancelInDoubt();
         app.OrderDetails = order;
         app.OrderArticles = lines;
         app.OrderArticleLast = nullptr;

@@ -183,6 +183,48 @@ TEST_F(OrderScreen, DiscardingNeedsTheRightAndTellsTheRegisterOfAnOpenedOrder)
     EXPECT_EQ(device.vibrations.last(), AppVars::SIGNAL_OK);
 }
 
+/// Once the waiter has looked at the register, an order whose cancel was left in doubt is let go here when
+/// it is cancelled again: sent again, the cancel would tell the kitchen twice what the register took off.
+TEST_F(OrderScreen, AnOrderWhoseCancelIsInDoubtIsLetGoWithoutSendingTheCancelAgain)
+{
+    openTabbedSet();
+    const struct {
+        const char *table;
+        bool stepAway; ///< Else cancelled from the menu.
+        Id article;
+        double taken;
+    } cases[] = {{"T2", false, Cappuccino, -2}, {"S2", true, Lager, -2}};
+    int sent = 0;
+    for (const auto &[table, stepAway, article, taken] : cases) {
+        SCOPED_TRACE(table);
+        openOrder(table);
+        const QString name = app.OrderDetails.name.str();
+        tap("btn_order");
+        standIn.misbehave({.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0});
+        if (stepAway) {
+            while (isShown("artList/line:0"))
+                tapMinus("artList/line:0");
+        } else {
+            tap("menu");
+            tap("ViewMenu/cancel");
+        }
+        ASSERT_TRUE(appears("MessageBox"));
+        screenshot("tabbed-order-cancel-in-doubt");
+        expectToldInDoubt("order_in_doubt_cancel", name);
+        EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
+        EXPECT_EQ(currentView(), "OrderDetailView");
+
+        tap("menu");
+        tap("ViewMenu/cancel");
+        awaitView("GroupsView");
+        settle();
+        EXPECT_EQ(standIn.count("CancelPosition"), sent);
+        EXPECT_EQ(standIn.kitchenQuantity(article), taken);
+        EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+        EXPECT_FALSE(isShown("btn_order")) << "nothing is left to open";
+    }
+}
+
 TEST_F(OrderScreen, TheLastMinusClosesALocalOrderWithoutARequest)
 {
     compose({Lager});
