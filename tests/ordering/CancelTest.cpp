@@ -1,6 +1,8 @@
 #include "OrderingTest.h"
 
 #include "ordering/flows/Cancel.h"
+#include "ordering/flows/Pay.h"
+#include "ordering/flows/Save.h"
 #include "ordering/order/LineActions.h"
 #include "ordering/register/RegisterWait.h"
 #include "services/language/Lang.h"
@@ -18,6 +20,27 @@ protected:
     {
         logIn();
         open(demo::table::Waiters);
+    }
+
+    /// What the register holds of the article and the kitchen was never told. The demo's stored orders were
+    /// never ticketed, so the kitchen is held to what each article lacks.
+    double unticketed(Id article)
+    {
+        double ordered = 0;
+        for (const standin::StoredOrder &order : standIn.orders()) {
+            for (const Value &row : order.rows)
+                ordered += row["article_id"] == article ? row["quantity"].toNumber() : 0;
+        }
+        return ordered - standIn.kitchenQuantity(article);
+    }
+
+    static constexpr Id Articles[] = {Cappuccino, Croissant, Cheesecake, Lager, Burger, Espresso};
+    QMap<Id, double> unticketedNow()
+    {
+        QMap<Id, double> now;
+        for (const Id article : Articles)
+            now[article] = unticketed(article);
+        return now;
     }
 };
 
@@ -87,81 +110,98 @@ TEST_F(Cancelling, ADiscardThatGetsNoReplyChangesNothingAndCanBeRepeated)
     EXPECT_EQ(lines() + pending(), "") << "a refused cancel lets go of the order all the same";
 }
 
-enum class FollowUp { AddALine, CancelTheEmptiedOrder, CancelTheWholeOrder };
-
-class AfterACancelInDoubt : public Cancelling, public testing::WithParamInterface<FollowUp> {};
-
-/// Whatever the waiter does next with an order whose cancel was left in doubt, the register and the kitchen
-/// agree on what is ordered, whether the register carried that cancel out or not: the cancel is never sent
-/// again, and a line added to the emptied order starts a new one that carries none of it.
-TEST_P(AfterACancelInDoubt, TheRegisterAndTheKitchenAgreeOnWhatIsOrdered)
+/// A cancel whose reply does not say how far the register got lets go of the order, as any reply does, and
+/// lines added while it was on its way stay as a new order that carries none of it: the register and the
+/// kitchen agree on what is ordered whether the register carried the cancel out or not.
+TEST_F(Cancelling, ACancelInDoubtLetsGoOfTheOrderAndWhatIsAddedMeanwhileStartsANewOne)
 {
-    const Id articles[] = {Cappuccino, Croissant, Cheesecake, Lager, Burger, Espresso};
-    // The demo's stored orders were never ticketed, so the kitchen is held to what each article lacks.
-    const auto unticketed = [this](Id article) {
-        double ordered = 0;
-        for (const standin::StoredOrder &order : standIn.orders()) {
-            for (const Value &row : order.rows)
-                ordered += row["article_id"] == article ? row["quantity"].toNumber() : 0;
-        }
-        return ordered - standIn.kitchenQuantity(article);
-    };
+    const standin::Misbehaviour carriedOut{.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0};
+    const standin::Misbehaviour notCarriedOut{
+        .fault = Fault::Substitute, .type = "CancelPosition", .data = Record{}};
     const struct {
         standin::Misbehaviour vague;
         Id table;
+        bool addedMeanwhile;
         Id freeTable;
-        const char *outcome;
     } cases[] = {
-        {{.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0},
-         demo::table::Waiters,
-         demo::table::Free,
-         "carried out"},
-        {{.fault = Fault::Substitute, .type = "CancelPosition", .data = Record{}},
-         demo::table::Managers,
-         demo::table::OtherFree,
-         "not carried out"},
+        {notCarriedOut, demo::table::Waiters, false, 0},
+        {notCarriedOut, demo::table::Waiters, true, demo::table::Free},
+        {carriedOut, demo::table::Waiters, true, demo::table::OtherFree},
+        {carriedOut, demo::table::Managers, false, 0},
     };
-    for (const auto &[vague, table, freeTable, outcome] : cases) {
-        SCOPED_TRACE(outcome);
+    for (const auto &[vague, table, addedMeanwhile, freeTable] : cases) {
+        SCOPED_TRACE(testing::Message() << table << (vague.fault == Fault::VagueReply ? " carried out" : "")
+                                        << (addedMeanwhile ? ", a line added meanwhile" : ""));
         open(table);
-        QMap<Id, double> before;
-        for (const Id article : articles)
-            before[article] = unticketed(article);
+        const QMap<Id, double> before = unticketedNow();
         standIn.misbehave(vague);
-        if (GetParam() == FollowUp::CancelTheWholeOrder) {
-            discardOrder(app, {}).detach();
-        } else {
-            while (!app.OrderArticles.empty())
-                deleteLine(app, app.OrderArticles[0]);
-            cancelOrder(app).detach();
-        }
+        while (!app.OrderArticles.empty())
+            deleteLine(app, app.OrderArticles[0]);
+        cancelOrder(app).detach();
+        if (addedMeanwhile)
+            add(Espresso);
         EXPECT_EQ(awaitDialog().title(), Lang::alerts("order_in_doubt_cancel.title"));
         answerDialog();
-        ASSERT_FALSE(app.OrderDetails.isLocalOrder) << "the order is kept";
 
-        if (GetParam() == FollowUp::AddALine) {
-            add(Espresso);
-            EXPECT_TRUE(app.OrderDetails.isLocalOrder);
-            EXPECT_EQ(pending(), "1 Espresso");
+        EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+        EXPECT_EQ(pending(), addedMeanwhile ? "1 Espresso" : "");
+        if (addedMeanwhile) {
             saveOnto(freeTable);
             EXPECT_EQ(standIn.last("SavePosition")["articles_changed"].items().size(), 1U);
-        } else {
-            std::optional<CancelResult> result;
-            discardOrder(app, [&](CancelResult how) { result = how; }).cancel();
-            EXPECT_EQ(result, CancelResult::Dropped);
-            EXPECT_EQ(lines() + pending(), "");
-            EXPECT_TRUE(app.OrderDetails.isLocalOrder);
         }
-        settle();
-        for (const Id article : articles)
-            EXPECT_EQ(unticketed(article), before[article]) << article;
+        EXPECT_EQ(unticketedNow(), before);
     }
-    EXPECT_EQ(standIn.count("CancelPosition"), 2);
+    EXPECT_EQ(standIn.count("CancelPosition"), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cancelling, AfterACancelInDoubt,
-                         testing::Values(FollowUp::AddALine, FollowUp::CancelTheEmptiedOrder,
-                                         FollowUp::CancelTheWholeOrder));
+/// A save or payment left in doubt may have carried the order's kitchen entries to the register already, so
+/// the waiter who then ends the order lets it go here: a cancel would carry those entries once more.
+TEST_F(Cancelling, AnOrderThatASaveOrPaymentLeftInDoubtIsLetGoWhenTheWaiterEndsIt)
+{
+    enum class Doubt { CarriedOut, NotCarriedOut, BrokenOnceTheWaitWasTappedAway };
+    const struct {
+        const char *request;
+        Doubt doubt;
+    } cases[] = {{"SavePosition", Doubt::CarriedOut},
+                 {"SavePosition", Doubt::NotCarriedOut},
+                 {"SavePosition", Doubt::BrokenOnceTheWaitWasTappedAway},
+                 {"InvoicePosition", Doubt::NotCarriedOut},
+                 {"InvoicePosition", Doubt::CarriedOut}};
+    choosePrinter();
+    for (const auto &[request, doubt] : cases) {
+        SCOPED_TRACE(testing::Message() << request << ' ' << int(doubt));
+        open(demo::table::Waiters);
+        add(Espresso);
+        const QMap<Id, double> before = unticketedNow();
+        if (doubt == Doubt::CarriedOut)
+            standIn.misbehave({.fault = Fault::VagueReply, .type = request, .code = 0});
+        else if (doubt == Doubt::NotCarriedOut)
+            standIn.misbehave({.fault = Fault::Substitute, .type = request, .data = Record{}});
+        else
+            standIn.misbehave({.fault = Fault::Hold, .type = request});
+        Subscription storing = request == QString("SavePosition")
+                                   ? save(app, SaveTarget(app.OrderDetails), {})
+                                   : pay(app, method(demo::payment::Cash), {});
+        if (doubt == Doubt::BrokenOnceTheWaitWasTappedAway) {
+            tapTheWaitAway();
+            standIn.resetConnections();
+            EXPECT_EQ(awaitDialog().title(), Lang::alerts("order_in_doubt_save.title"));
+            answerDialog();
+        }
+        ASSERT_TRUE(eventually([this] { return !app.awaitsStoringReply(); }));
+        ASSERT_FALSE(app.OrderDetails.isLocalOrder) << "the order is kept";
+
+        std::optional<CancelResult> result;
+        discardOrder(app, [&](CancelResult how) { result = how; }).cancel();
+        EXPECT_EQ(result, CancelResult::Dropped);
+        EXPECT_EQ(lines() + pending(), "");
+        settle();
+        EXPECT_EQ(standIn.count("CancelPosition"), 0);
+        if (request == QString("SavePosition")) {
+            EXPECT_EQ(unticketedNow(), before) << "the register and the kitchen agree";
+        }
+    }
+}
 
 TEST_F(Cancelling, ALocalOrderIsDroppedWithoutARequest)
 {

@@ -3,9 +3,9 @@
 #include "model/QORProtocol.h"
 #include "ordering/flows/Completion.h"
 #include "ordering/flows/SentOrder.h"
-#include "ordering/order/CancelInDoubt.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
+#include "ordering/order/OrderInDoubt.h"
 #include "ordering/order/Rights.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
@@ -45,12 +45,24 @@ void conclude(QORRodod &app, const Cancellation &cancellation, const Value &repl
     cancellation.completion(CancelResult::CancelledOnRegister);
 }
 
-/// The order stays, with what was to go to the kitchen, since the register may not have had it; the waiter
-/// has been told to look there.
-void leaveInDoubt(const QORRodod &app, Cancellation &cancellation)
+/// The waiter has been told to look at the register. The order is let go all the same, as on any reply:
+/// kept, its next request would carry the cancel's entries to the kitchen once more. Where the register did
+/// not carry the cancel out, it still holds the order, which the waiter opens again.
+void leaveInDoubt(QORRodod &app, Cancellation &cancellation)
 {
     cancellation.inDoubt = true;
-    noteCancelInDoubt(app);
+    cancellation.sent.settle(app);
+}
+
+/// Ends an order in doubt on the terminal alone (see OrderInDoubt.h).
+Subscription letGo(QORRodod &app, const CancelHandler &done)
+{
+    app.POSReset();
+    forgetOrderInDoubt();
+    announceChange(app);
+    if (done)
+        done(CancelResult::Dropped);
+    return {};
 }
 
 Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done)
@@ -61,7 +73,6 @@ Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done
     const auto cancellation =
         std::make_shared<Cancellation>(Cancellation{SentOrder(app), app.OrderDetails.invoice_id > 0});
     onItsWay = cancellation;
-    forgetCancelInDoubt();
     fetch(app, {QORProtocol::CancelPosition, cancelRequest(app.OrderDetails, changes.ArticlesChanged)},
           [&app, cancellation](const Reply &reply) {
               onItsWay.reset();
@@ -74,18 +85,15 @@ Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done
     return cancellation->completion.tell(std::move(done));
 }
 
-/// An order whose last cancel was left in doubt is let go here without a request: sent again, the cancel
-/// would tell the kitchen once more what the register may already have taken off. Where the register did not
-/// carry it out, it still holds the order with its lines, and the waiter, told to look there, opens it again.
 Subscription end(QORRodod &app, const BONProcessor &changes, Header localHeader, CancelHandler done)
 {
-    const bool inDoubt = isCancelInDoubt(app);
-    if (!inDoubt && (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes)))
+    if (isOrderInDoubt(app))
+        return letGo(app, done);
+    if (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes))
         return send(app, changes, std::move(done));
 
-    if (inDoubt || localHeader == Header::Renew)
+    if (localHeader == Header::Renew)
         app.POSReset();
-    forgetCancelInDoubt();
     app._BONProcessor.ArticlesChanged.clear();
     announceChange(app);
     if (done)
@@ -97,6 +105,8 @@ Subscription end(QORRodod &app, const BONProcessor &changes, Header localHeader,
 
 Subscription cancelOrder(QORRodod &app, CancelHandler done)
 {
+    if (isOrderInDoubt(app))
+        return letGo(app, done);
     return send(app, app._BONProcessor, std::move(done));
 }
 
@@ -109,7 +119,7 @@ Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler d
 
 Subscription dropOrderLeftEmpty(QORRodod &app)
 {
-    if (isCancelInDoubt(app))
+    if (isOrderInDoubt(app))
         return {};
     return dropEmptiedOrder(app, Header::Keep);
 }

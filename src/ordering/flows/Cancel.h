@@ -7,9 +7,9 @@ class QORRodod;
 }
 
 /// Ending the current order unpaid, without an overlay. The order stays as it is until the register answers,
-/// and is then let go whatever the answer; lines added meanwhile stay as a new local order. A cancel whose
-/// reply does not say how far the register got leaves the order as it is, and the waiter is told at once;
-/// that cancel is never sent again, and ending the order once more lets it go here without a request.
+/// and is then let go whatever the answer, also one that does not say how far the register got, of which the
+/// waiter is told at once; lines added meanwhile stay as a new local order. An order that a save or payment
+/// left in doubt is let go here without a request (see OrderInDoubt.h).
 /// A cancel that is asked for while another is on its way joins that one.
 namespace qor::ordering {
 
@@ -27,8 +27,8 @@ enum class Header { Keep, Renew };
 Subscription dropEmptiedOrder(QORRodod &app, Header localHeader, CancelHandler done = {});
 
 /// As dropEmptiedOrder with Header::Keep, for an order that a screen finds without lines as it opens: one
-/// whose cancel was left in doubt is left as it is, for the waiter to end once they have looked at the
-/// register. A line added to it starts a new order (see startAfterCancelInDoubt).
+/// left in doubt is left as it is, for the waiter to end once they have looked at the register. A line added
+/// to it starts a new order (see startAfterOrderInDoubt).
 Subscription dropOrderLeftEmpty(QORRodod &app);
 
 /// Throws away the whole order, if the waiter may: on the register where it or the kitchen knows of it.

@@ -1,9 +1,9 @@
 #include "ordering/flows/Open.h"
 
 #include "model/QORProtocol.h"
-#include "ordering/order/CancelInDoubt.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
+#include "ordering/order/OrderInDoubt.h"
 #include "ordering/register/Positions.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
@@ -31,7 +31,7 @@ Subscription claim(QORRodod &app, const Request &request, const Order &order, co
 
         app.Vibrate(AppVars::SIGNAL_OK);
         // The register holds the order as it is now, so no earlier cancel of it is left in doubt.
-        forgetCancelInDoubt();
+        forgetOrderInDoubt();
         app.OrderDetails = order;
         app.OrderArticles = lines;
         app.OrderArticleLast = nullptr;

@@ -5,6 +5,7 @@
 #include "ordering/flows/SentOrder.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
+#include "ordering/order/OrderInDoubt.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
 #include "services/dialogs/MessageBox.h"
@@ -18,15 +19,21 @@ Subscription invoice(QORRodod &app, const Record &request, const std::function<v
 {
     const Completion<PayResult> completion;
     showWait(app, Lang::labels("invoicing_make"));
-    ask(app, {QORProtocol::InvoicePosition, request}, [&app, paid, completion](const Reply &reply) {
-        if (!reply)
-            return;
-        app.ServerComplete();
-        if ((*reply)["invoice_error"].toInt() != 0)
-            return completion(PayResult::Refused);
-        paid();
-        completion(PayResult::Paid);
-    }).detach();
+    fetch(app, {QORProtocol::InvoicePosition, request},
+          [&app, paid, completion, header = app.OrderDetails](const Reply &reply) {
+              // The waiter has been told of a payment that failed, or that may or may not have been made.
+              if (!reply) {
+                  if (reply.failure == RequestFailure::Unusable)
+                      noteOrderInDoubt(header);
+                  return;
+              }
+              app.ServerComplete();
+              if ((*reply)["invoice_error"].toInt() != 0)
+                  return completion(PayResult::Refused);
+              paid();
+              completion(PayResult::Paid);
+          })
+        .detach();
     return completion.tell(std::move(done));
 }
 

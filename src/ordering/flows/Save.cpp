@@ -4,6 +4,7 @@
 #include "ordering/flows/Completion.h"
 #include "ordering/flows/SentOrder.h"
 #include "ordering/order/Amounts.h"
+#include "ordering/order/OrderInDoubt.h"
 #include "ordering/register/RegisterWait.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
@@ -39,10 +40,13 @@ Subscription save(QORRodod &app, const SaveTarget &target, std::function<void(Sa
         return {};
     const Completion<SaveResult> completion;
     showWait(app, Lang::labels("order_save"));
-    ask(app, {QORProtocol::SavePosition, saveRequest(app, target)},
-        [&app, completion, sent = SentOrder(app)](const Reply &reply) {
-            completion(conclude(app, sent, reply));
-        })
+    fetch(app, {QORProtocol::SavePosition, saveRequest(app, target)},
+          [&app, completion, sent = SentOrder(app), header = app.OrderDetails](const Reply &reply) {
+              // The waiter has been told to look at the register; the wait says so until tapped away.
+              if (!reply && reply.failure == RequestFailure::Unusable)
+                  return noteOrderInDoubt(header);
+              completion(conclude(app, sent, reply));
+          })
         .detach();
     return completion.tell(std::move(done));
 }

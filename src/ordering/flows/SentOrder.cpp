@@ -1,6 +1,7 @@
 #include "ordering/flows/SentOrder.h"
 
 #include "ordering/order/CurrentOrder.h"
+#include "ordering/order/OrderInDoubt.h"
 #include "ordering/order/Totals.h"
 #include "platform/crypto/Random.h"
 #include "shell/QORRodod.h"
@@ -46,6 +47,7 @@ SentOrder::SentOrder(const QORRodod &app)
 
 void SentOrder::settle(QORRodod &app, const Lines &unpaid) const
 {
+    forgetOrderInDoubt();
     const Lines added = addedSince(app.OrderArticles);
     const Line addedLast = app.OrderArticleLast;
     if (unpaid.empty())

@@ -5,9 +5,9 @@
 #include "model/order/PriceIng.h"
 #include "model/state/UserFlags.h"
 #include "ordering/catalogue/Catalogue.h"
-#include "ordering/order/CancelInDoubt.h"
 #include "ordering/order/CurrentOrder.h"
 #include "ordering/order/Journal.h"
+#include "ordering/order/OrderInDoubt.h"
 #include "ordering/order/Rights.h"
 #include "ordering/order/Totals.h"
 #include "ordering/order/TypedAmounts.h"
@@ -21,7 +21,7 @@ namespace {
 
 Line insertLine(QORRodod &app, Article article)
 {
-    startAfterCancelInDoubt(app);
+    startAfterOrderInDoubt(app);
     Line line = std::make_shared<Article>(std::move(article));
     app.OrderArticles.insert(app.OrderArticles.begin(), line);
     app._BONProcessor.AddArticleForBON(*line);

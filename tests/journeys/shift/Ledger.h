@@ -28,8 +28,9 @@ public:
     /// lets go of it, the register's books alone are audited, and no invoice may come.
     void leaveInDoubt(bool carriedOut);
     /// A cancel that was written and that the register did not carry out: the kitchen still makes what it
-    /// took off. Once the terminal has let go of the cancel's entries, having told the waiter to look at the
-    /// register, that is the waiter's to settle there; the books take it once, and exactly.
+    /// took off. So too what the kitchen was told of an order of the terminal's own whose save or payment the
+    /// register did not carry out. Once the terminal has let go of those entries, having told the waiter to
+    /// look at the register, that is the waiter's to settle there; the books take it once, and exactly.
     void leaveUncancelled(const Value &request);
     /// Whether the terminal still holds an order left in doubt that the register carried out, which the
     /// waiter, having looked at the register, must let go of.
@@ -64,7 +65,7 @@ private:
     Id m_doubtedOrder = 0; ///< The stored order that the terminal held then; 0 for its own.
     /// What the terminal meant to tell the kitchen of the order left in doubt as it let go of it.
     QStringList m_leftBehind;
-    Tally m_uncancelled; ///< What a cancel left in doubt and not carried out would have taken off.
+    Tally m_uncancelled; ///< What the kitchen keeps of a request left in doubt and not carried out.
     Tally m_settledAtRegister; ///< What the kitchen makes that the waiter was sent to the register for.
     int m_invoiceCount = 0;
 };

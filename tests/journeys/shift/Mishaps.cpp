@@ -214,8 +214,8 @@ void Mishaps::strike(const Value &request)
     const bool answers = mishap.fault == Fault::ErrorCode || mishap.fault == Fault::Repeat
                          || mishap.fault == Fault::SpelledOut || (spoilsAList && !refused);
     m_unanswered = !answers;
-    if (!answers && mishap.fault != Fault::Hold && type == "CancelPosition")
-        m_uncancelled = request;
+    if (!answers && mishap.fault != Fault::Hold)
+        keepWhatTheKitchenHolds(request);
     m_strayFirst = mishap.fault == Fault::StrayValue;
     m_holding = mishap.fault == Fault::Hold;
     if (mishap.fault == Fault::NoPayload)
@@ -236,34 +236,59 @@ void Mishaps::leaveInDoubt(const Value &request)
     m_unanswered = true;
     m_unusable = "a reply to " + type + " that does not say how far the register got";
     m_doubt = Doubt{type, carriedOut};
-    if (!carriedOut && type == "CancelPosition")
-        m_uncancelled = request;
+    if (!carriedOut)
+        keepWhatTheKitchenHolds(request);
     happened.raise(carriedOut ? "vague reply, carried out" : "vague reply, not carried out");
 }
 
-/// Whether the waiter, who sees on the register that the request was carried out, can let go of the order
-/// on the terminal without a request that undoes or repeats it: an order of the terminal's own of which the
-/// kitchen has nothing goes without one, one that the register has wholly paid or cancelled is refused when
-/// it is cancelled, and an emptied one is left. The terminal offers no such way for a stored order that a
-/// save has changed, nor for an order that a payment has left in part: there the register never carries the
-/// request out here.
-bool Mishaps::mayLetGoOnceCarriedOut(const Value &request) const
+/// For a request that the register did not carry out: what the kitchen still makes once the terminal lets go
+/// of the order, which is the waiter's to settle at the register. That is what a cancel would have taken off,
+/// or, for an order of the terminal's own, what the kitchen was told of it.
+void Mishaps::keepWhatTheKitchenHolds(const Value &request)
 {
     const QString type = request["type"].toString();
-    const Lines &lines = m_app.OrderArticles;
+    if (type == "CancelPosition")
+        m_uncancelled = request;
+    else if ((type == "SavePosition" || type == "InvoicePosition") && m_app.OrderDetails.isLocalOrder)
+        m_uncancelled = ticketedOnly();
+}
+
+/// As a cancel of the terminal's own order would take off what the kitchen was told of it.
+Value Mishaps::ticketedOnly() const
+{
+    Values entries;
+    const List lines = toRecords(m_app.OrderArticles);
+    for (const Value &line : lines.items()) {
+        if (line["quantity_bon"].toNumber() != 0) {
+            Record removal = line.asRecord();
+            removal.set("qty", -line["qty"].toNumber());
+            entries.push_back(removal);
+        }
+    }
+    const List pending = toRecords(m_app._BONProcessor.ArticlesChanged);
+    for (const Value &entry : pending.items()) {
+        if (entry["quantity_bon"].toNumber() != 0)
+            entries.push_back(entry);
+    }
+    return Record{{"data", Record{{"articles_changed", List(std::move(entries))}}}};
+}
+
+/// Whether the waiter, who sees on the register that the request was carried out, can let go of the order
+/// on the terminal without a request that undoes or repeats it: the terminal lets go of an order left in
+/// doubt without one. It offers no such way for an order that a payment has left in part: there the register
+/// never carries the request out here.
+bool Mishaps::mayLetGoOnceCarriedOut(const Value &request) const
+{
     const auto piecesIn = [](const Values &rows) {
         double pieces = 0;
         for (const Value &row : rows)
             pieces += row["qty"].toNumber();
         return pieces;
     };
-    if (type == "InvoicePosition"
-        && std::abs(piecesIn(request["data"]["articles"].items()) - piecesIn(toRecords(lines).items()))
-               >= 1e-6)
-        return false;
-    return !m_app.OrderDetails.isLocalOrder
-               ? type == "InvoicePosition"
-               : std::ranges::none_of(lines, [](const Line &line) { return line->quantity_bon != 0; });
+    return request["type"] != "InvoicePosition"
+           || std::abs(piecesIn(request["data"]["articles"].items())
+                       - piecesIn(toRecords(m_app.OrderArticles).items()))
+                  < 1e-6;
 }
 
 std::optional<Mishaps::Doubt> Mishaps::takeDoubt()

@@ -36,7 +36,8 @@ public:
     };
     /// The request of this action that was left in doubt, if any.
     std::optional<Doubt> takeDoubt();
-    /// The cancel of this action that the register has not carried out and will not, if any.
+    /// The cancel, or the save or payment of an order of the terminal's own, of this action that the register
+    /// has not carried out and will not, if any.
     std::optional<Value> takeUncancelled() { return std::exchange(m_uncancelled, std::nullopt); }
     void answerLate();
 
@@ -57,6 +58,8 @@ private:
     void strike(const Value &request);
     void leaveInDoubt(const Value &request);
     bool mayLetGoOnceCarriedOut(const Value &request) const;
+    void keepWhatTheKitchenHolds(const Value &request);
+    Value ticketedOnly() const;
     bool isQuiet() const;
 
     standin::Register &m_standIn;

@@ -115,7 +115,9 @@ TEST_F(Deleting, TheTablesWaitForACancelOnItsWayButNotForEver)
     }
 }
 
-TEST_F(Deleting, ACancelInDoubtIsToldAtOnceAndKeepsTheOrder)
+/// Kept, the order's next request would carry the cancel's entries to the kitchen once more; where the
+/// register did not carry the cancel out, the waiter opens the order again from the tables.
+TEST_F(Deleting, ACancelInDoubtIsToldAtOnceAndLetsGoOfTheOrder)
 {
     openSingleSet();
     const struct {
@@ -138,7 +140,8 @@ TEST_F(Deleting, ACancelInDoubtIsToldAtOnceAndKeepsTheOrder)
         ASSERT_TRUE(appears("MessageBox"));
         screenshot("cancel-in-doubt");
         expectToldInDoubt("order_in_doubt_cancel", name);
-        EXPECT_EQ(text("info_order"), name);
+        EXPECT_TRUE(showsANewOrder());
+        EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
         EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
     }
 }

@@ -110,7 +110,9 @@ TEST_F(ArticlesTab, TheLastMinusDropsALocalOrderAndCancelsAnOpenedOne)
     EXPECT_EQ(text("btn_order"), "N Order: 1,0");
 }
 
-TEST_F(ArticlesTab, ACancelInDoubtIsToldAtOnceAndNotSentAgainUnasked)
+/// Kept, the order's next request would carry the cancel's entries to the kitchen once more; where the
+/// register did not carry the cancel out, the waiter opens the order again from the orders tab.
+TEST_F(ArticlesTab, ACancelInDoubtIsToldAtOnceAndLetsGoOfTheOrder)
 {
     openTabbedSet();
     const struct {
@@ -136,13 +138,12 @@ TEST_F(ArticlesTab, ACancelInDoubtIsToldAtOnceAndNotSentAgainUnasked)
         expectToldInDoubt("order_in_doubt_cancel", name);
         EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
 
-        // Shown again, the tab finds the order without lines, which it would otherwise cancel.
         tap("TabBar/Orders");
         tap("TabBar/Groups");
         settle();
         EXPECT_EQ(standIn.count("CancelPosition"), sent);
-        EXPECT_EQ(app.OrderDetails.name.str(), name);
-        EXPECT_FALSE(app._BONProcessor.ArticlesChanged.empty()) << "the register may not have had them";
+        EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+        EXPECT_TRUE(app._BONProcessor.ArticlesChanged.empty());
     }
 }
 

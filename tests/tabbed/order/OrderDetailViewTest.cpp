@@ -183,43 +183,54 @@ TEST_F(OrderScreen, DiscardingNeedsTheRightAndTellsTheRegisterOfAnOpenedOrder)
     EXPECT_EQ(device.vibrations.last(), AppVars::SIGNAL_OK);
 }
 
-/// Once the waiter has looked at the register, an order whose cancel was left in doubt is let go here when
-/// it is cancelled again: sent again, the cancel would tell the kitchen twice what the register took off.
-TEST_F(OrderScreen, AnOrderWhoseCancelIsInDoubtIsLetGoWithoutSendingTheCancelAgain)
+/// Kept, an order left in doubt would carry to the kitchen again what the register took off, or what went
+/// out with the payment: a cancel in doubt lets go of the order at once, and one that a payment left in
+/// doubt is let go here, without a request, when the waiter cancels it.
+TEST_F(OrderScreen, AnOrderLeftInDoubtIsLetGoWithoutSendingTheCancelAgain)
 {
     openTabbedSet();
+    choosePrinter();
+    enum class Doubt { Payment, CancelFromTheMenu, CancelByStepping };
     const struct {
         const char *table;
-        bool stepAway; ///< Else cancelled from the menu.
+        Doubt doubt;
         Id article;
-        double taken;
-    } cases[] = {{"T2", false, Cappuccino, -2}, {"S2", true, Lager, -2}};
+        double kitchen;
+    } cases[] = {
+        {"T2", Doubt::Payment, Cappuccino, 0}, // not carried out: the register keeps T2 as it was
+        {"T2", Doubt::CancelFromTheMenu, Cappuccino, -2},
+        {"S2", Doubt::CancelByStepping, Lager, -2},
+    };
     int sent = 0;
-    for (const auto &[table, stepAway, article, taken] : cases) {
+    for (const auto &[table, doubt, article, kitchen] : cases) {
         SCOPED_TRACE(table);
         openOrder(table);
         const QString name = app.OrderDetails.name.str();
         tap("btn_order");
-        standIn.misbehave({.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0});
-        if (stepAway) {
-            while (isShown("artList/line:0"))
-                tapMinus("artList/line:0");
-        } else {
+        if (doubt == Doubt::Payment) {
+            standIn.misbehave({.fault = Fault::Substitute, .type = "InvoicePosition", .data = Record{}});
+            payInCash();
+            expectWaitKeepsSaying(Lang::labels("no_answer_invoice"));
             tap("menu");
             tap("ViewMenu/cancel");
+        } else {
+            standIn.misbehave({.fault = Fault::VagueReply, .type = "CancelPosition", .code = 0});
+            if (doubt == Doubt::CancelByStepping) {
+                while (isShown("artList/line:0"))
+                    tapMinus("artList/line:0");
+            } else {
+                tap("menu");
+                tap("ViewMenu/cancel");
+            }
+            ASSERT_TRUE(appears("MessageBox"));
+            screenshot("tabbed-order-cancel-in-doubt");
+            expectToldInDoubt("order_in_doubt_cancel", name);
+            ++sent;
         }
-        ASSERT_TRUE(appears("MessageBox"));
-        screenshot("tabbed-order-cancel-in-doubt");
-        expectToldInDoubt("order_in_doubt_cancel", name);
-        EXPECT_EQ(standIn.count("CancelPosition"), ++sent);
-        EXPECT_EQ(currentView(), "OrderDetailView");
-
-        tap("menu");
-        tap("ViewMenu/cancel");
         awaitView("GroupsView");
         settle();
         EXPECT_EQ(standIn.count("CancelPosition"), sent);
-        EXPECT_EQ(standIn.kitchenQuantity(article), taken);
+        EXPECT_EQ(standIn.kitchenQuantity(article), kitchen);
         EXPECT_TRUE(app.OrderDetails.isLocalOrder);
         EXPECT_FALSE(isShown("btn_order")) << "nothing is left to open";
     }

@@ -1,4 +1,4 @@
-#include "ordering/order/CancelInDoubt.h"
+#include "ordering/order/OrderInDoubt.h"
 
 #include "shell/QORRodod.h"
 
@@ -23,35 +23,35 @@ struct HeaderKey {
     bool operator==(const HeaderKey &) const = default;
 };
 
-/// The order in doubt, as it stood when its cancel was left so.
+/// The order in doubt, as it went out with the request left so.
 std::optional<HeaderKey> doubted;
 
 } // namespace
 
-void noteCancelInDoubt(const QORRodod &app)
+void noteOrderInDoubt(const Order &asSent)
 {
-    doubted = HeaderKey::of(app.OrderDetails);
+    doubted = HeaderKey::of(asSent);
 }
 
-void forgetCancelInDoubt()
+void forgetOrderInDoubt()
 {
     doubted.reset();
 }
 
-bool isCancelInDoubt(const QORRodod &app)
+bool isOrderInDoubt(const QORRodod &app)
 {
     return doubted == HeaderKey::of(app.OrderDetails);
 }
 
-void startAfterCancelInDoubt(QORRodod &app)
+void startAfterOrderInDoubt(QORRodod &app)
 {
-    if (!app.OrderArticles.empty() || !isCancelInDoubt(app))
+    if (!app.OrderArticles.empty() || !isOrderInDoubt(app))
         return;
     // No reset event: the screen that adds the line stays as it is, and the change is told with the line.
     app.OrderDetails = {};
     app.OrderArticleLast.reset();
     app._BONProcessor.ArticlesChanged.clear();
-    forgetCancelInDoubt();
+    forgetOrderInDoubt();
 }
 
 } // namespace qor::ordering
