@@ -6,6 +6,7 @@
 #include "ordering/order/LineActions.h"
 #include "ordering/order/LineEdit.h"
 #include "ordering/order/Totals.h"
+#include "ordering/register/Positions.h"
 #include "services/language/Lang.h"
 #include "standin/venue/Rows.h"
 
@@ -148,6 +149,26 @@ TEST_F(Paying, ThePaymentAfterTheRestOfASplitWasCancelledInDoubtCarriesNoCancel)
     EXPECT_EQ(standIn.last("InvoicePosition")["articles_changed"].items().size(), 1U);
     EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
     EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);
+}
+
+/// A register order paid from its own view while another order is current: in doubt, it leaves the current
+/// order as it was, whose cancel still tells the kitchen.
+TEST_F(Paying, AnOrderPaidInDoubtFromTheRegistersListLeavesTheCurrentOneAlone)
+{
+    payOneOfThreeLagers();
+    const Record position = table(demo::table::Managers);
+    Lines rows;
+    const Subscription loading =
+        loadLines(app, position, [&](const auto &loaded, auto) { rows = loaded.value_or(Lines()); });
+    ASSERT_TRUE(eventually([&] { return !rows.empty(); }));
+    standIn.misbehave({.fault = Fault::Substitute, .type = "InvoicePosition", .data = Record{}});
+    payPosition(app, position, rows, method(demo::payment::Cash), {}).detach();
+    ASSERT_TRUE(eventually([this] { return !app.awaitsStoringReply(); }));
+
+    discardOrder(app, {}).detach();
+    awaitEvent("CancelPosition.COMPLETE");
+    EXPECT_EQ(standIn.count("CancelPosition"), 1);
+    EXPECT_EQ(standIn.kitchenQuantity(Lager), 1);
 }
 
 TEST_F(Paying, AMergedSplitNamesTheRegisterRowsOfItsPieces)

@@ -87,11 +87,14 @@ Subscription send(QORRodod &app, const BONProcessor &changes, CancelHandler done
 
 Subscription end(QORRodod &app, const BONProcessor &changes, Header localHeader, CancelHandler done)
 {
-    if (isOrderInDoubt(app))
+    const bool inDoubt = isOrderInDoubt(app);
+    if (inDoubt && !app.OrderDetails.isLocalOrder)
         return letGo(app, done);
-    if (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes))
+    // One of the terminal's own in doubt goes as one that the kitchen knows nothing of (see OrderInDoubt.h).
+    if (!inDoubt && (!app.OrderDetails.isLocalOrder || touchesSentTickets(changes)))
         return send(app, changes, std::move(done));
 
+    forgetOrderInDoubt();
     if (localHeader == Header::Renew)
         app.POSReset();
     app._BONProcessor.ArticlesChanged.clear();
@@ -105,7 +108,9 @@ Subscription end(QORRodod &app, const BONProcessor &changes, Header localHeader,
 
 Subscription cancelOrder(QORRodod &app, CancelHandler done)
 {
-    if (isOrderInDoubt(app))
+    // An order of the terminal's own is cancelled all the same: the entries that its deletions leave add up
+    // to nothing, and the register stores nothing under invoice 0.
+    if (isOrderInDoubt(app) && !app.OrderDetails.isLocalOrder)
         return letGo(app, done);
     return send(app, app._BONProcessor, std::move(done));
 }

@@ -5,7 +5,6 @@
 #include "ordering/flows/SentOrder.h"
 #include "ordering/order/Amounts.h"
 #include "ordering/order/CurrentOrder.h"
-#include "ordering/order/OrderInDoubt.h"
 #include "ordering/register/RegisterWait.h"
 #include "ordering/register/Requests.h"
 #include "services/dialogs/MessageBox.h"
@@ -15,25 +14,31 @@
 namespace qor::ordering {
 namespace {
 
-Subscription invoice(QORRodod &app, const Record &request, const std::function<void()> &paid, PayHandler done)
+/// What a payment takes of the current order: its lines as they went out, and those it leaves unpaid.
+struct OfTheOrder {
+    SentOrder sent;
+    Lines unpaid;
+};
+
+/// `paid` is absent for an order that the register holds and the terminal has not taken over.
+Subscription invoice(QORRodod &app, const Record &request, std::optional<OfTheOrder> paid, PayHandler done)
 {
     const Completion<PayResult> completion;
     showWait(app, Lang::labels("invoicing_make"));
-    fetch(app, {QORProtocol::InvoicePosition, request},
-          [&app, paid, completion, header = app.OrderDetails](const Reply &reply) {
-              // The waiter has been told of a payment that failed, or that may or may not have been made.
-              if (!reply) {
-                  if (reply.failure == RequestFailure::Unusable)
-                      noteOrderInDoubt(header);
-                  return;
-              }
-              app.ServerComplete();
-              if ((*reply)["invoice_error"].toInt() != 0)
-                  return completion(PayResult::Refused);
-              paid();
-              completion(PayResult::Paid);
-          })
-        .detach();
+    fetch(app, {QORProtocol::InvoicePosition, request}, [&app, paid, completion](const Reply &reply) {
+        // The waiter has been told of a payment that failed, or that may or may not have been made.
+        if (!reply) {
+            if (paid && reply.failure == RequestFailure::Unusable)
+                paid->sent.leaveInDoubt();
+            return;
+        }
+        app.ServerComplete();
+        if ((*reply)["invoice_error"].toInt() != 0)
+            return completion(PayResult::Refused);
+        if (paid)
+            paid->sent.settle(app, paid->unpaid);
+        completion(PayResult::Paid);
+    }).detach();
     return completion.tell(std::move(done));
 }
 
@@ -43,10 +48,8 @@ Subscription payLines(QORRodod &app, const Lines &lines, const Amount &amount, c
     if (lines.empty() || !checkReadyToPay(app, method, app.OrderDetails.customer_id)
         || !checkReadable(app, lines))
         return {};
-    const auto settle = [&app, sent = SentOrder(app), unpaid = copiesOf(unpaid)] {
-        sent.settle(app, unpaid);
-    };
-    return invoice(app, invoiceRequest(app, lines, amount, method.id), settle, std::move(done));
+    return invoice(app, invoiceRequest(app, lines, amount, method.id),
+                   OfTheOrder{SentOrder(app), copiesOf(unpaid)}, std::move(done));
 }
 
 } // namespace
@@ -82,8 +85,8 @@ Subscription payPosition(QORRodod &app, const Record &position, const Lines &lin
 {
     if (!checkReadyToPay(app, method, position["customer_id"].toId()) || !checkReadable(app, lines))
         return {};
-    return invoice(
-        app, positionInvoiceRequest(app, position, lines, method.id), [] {}, std::move(done));
+    return invoice(app, positionInvoiceRequest(app, position, lines, method.id), std::nullopt,
+                   std::move(done));
 }
 
 } // namespace qor::ordering

@@ -4,7 +4,6 @@
 #include "ordering/flows/Completion.h"
 #include "ordering/flows/SentOrder.h"
 #include "ordering/order/Amounts.h"
-#include "ordering/order/OrderInDoubt.h"
 #include "ordering/register/RegisterWait.h"
 #include "services/dialogs/MessageOverlay.h"
 #include "services/language/Lang.h"
@@ -41,10 +40,10 @@ Subscription save(QORRodod &app, const SaveTarget &target, std::function<void(Sa
     const Completion<SaveResult> completion;
     showWait(app, Lang::labels("order_save"));
     fetch(app, {QORProtocol::SavePosition, saveRequest(app, target)},
-          [&app, completion, sent = SentOrder(app), header = app.OrderDetails](const Reply &reply) {
+          [&app, completion, sent = SentOrder(app)](const Reply &reply) {
               // The waiter has been told to look at the register; the wait says so until tapped away.
               if (!reply && reply.failure == RequestFailure::Unusable)
-                  return noteOrderInDoubt(header);
+                  return sent.leaveInDoubt();
               completion(conclude(app, sent, reply));
           })
         .detach();

@@ -41,8 +41,14 @@ Line ticketed(Article line)
 } // namespace
 
 SentOrder::SentOrder(const QORRodod &app)
-    : m_lines(copiesOf(app.OrderArticles))
+    : m_header(app.OrderDetails)
+    , m_lines(copiesOf(app.OrderArticles))
 {
+}
+
+void SentOrder::leaveInDoubt() const
+{
+    noteOrderInDoubt(m_header, m_lines);
 }
 
 void SentOrder::settle(QORRodod &app, const Lines &unpaid) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/order/Article.h"
+#include "model/order/Order.h"
 
 namespace qor {
 class QORRodod;
@@ -18,9 +19,13 @@ public:
     /// unpaid lines of a split bill under the same header, else as a new local order.
     void settle(QORRodod &app, const Lines &unpaid = {}) const;
 
+    /// The register may or may not have carried the request out (see OrderInDoubt.h).
+    void leaveInDoubt() const;
+
 private:
     Lines addedSince(const Lines &present) const;
 
+    Order m_header;
     Lines m_lines;
 };
 

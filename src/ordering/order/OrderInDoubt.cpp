@@ -2,6 +2,9 @@
 
 #include "shell/QORRodod.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <optional>
 
 namespace qor::ordering {
@@ -24,13 +27,22 @@ struct HeaderKey {
 };
 
 /// The order in doubt, as it went out with the request left so.
-std::optional<HeaderKey> doubted;
+struct Doubt {
+    HeaderKey header;
+    QSet<QString> lineKeys;
+
+    bool holds(const Article &line) const { return lineKeys.contains(line.article_xid.str()); }
+};
+std::optional<Doubt> doubted;
 
 } // namespace
 
-void noteOrderInDoubt(const Order &asSent)
+void noteOrderInDoubt(const Order &header, const Lines &lines)
 {
-    doubted = HeaderKey::of(asSent);
+    Doubt doubt{HeaderKey::of(header), {}};
+    for (const Line &line : lines)
+        doubt.lineKeys.insert(line->article_xid.str());
+    doubted = std::move(doubt);
 }
 
 void forgetOrderInDoubt()
@@ -40,7 +52,13 @@ void forgetOrderInDoubt()
 
 bool isOrderInDoubt(const QORRodod &app)
 {
-    return doubted == HeaderKey::of(app.OrderDetails);
+    if (!doubted || doubted->header != HeaderKey::of(app.OrderDetails))
+        return false;
+    // Orders of the terminal's own all look alike by their header: what tells them apart is their lines, or
+    // what the kitchen is to be told of the lines that have gone.
+    const auto &entries = app._BONProcessor.ArticlesChanged;
+    return std::ranges::any_of(app.OrderArticles, [](const Line &line) { return doubted->holds(*line); })
+           || std::ranges::any_of(entries, [](const Article &entry) { return doubted->holds(entry); });
 }
 
 void startAfterOrderInDoubt(QORRodod &app)

@@ -247,9 +247,12 @@ void Mishaps::leaveInDoubt(const Value &request)
 void Mishaps::keepWhatTheKitchenHolds(const Value &request)
 {
     const QString type = request["type"].toString();
+    // A register order paid from its own view leaves the current order alone.
+    const bool ofTheTerminalsOwn =
+        m_app.OrderDetails.isLocalOrder && !request["data"]["position"]["takeOver"].toBoolean();
     if (type == "CancelPosition")
         m_uncancelled = request;
-    else if ((type == "SavePosition" || type == "InvoicePosition") && m_app.OrderDetails.isLocalOrder)
+    else if ((type == "SavePosition" || type == "InvoicePosition") && ofTheTerminalsOwn)
         m_uncancelled = ticketedOnly();
 }
 
