@@ -203,6 +203,25 @@ TEST_F(Cancelling, AnOrderThatASaveOrPaymentLeftInDoubtIsLetGoWhenTheWaiterEndsI
     }
 }
 
+/// Lines that the kitchen never hears of leave no entry behind as they go: the register's order is known by
+/// its invoice all the same.
+TEST_F(Cancelling, AStoredOrderInDoubtIsKnownOnceItsLinesHaveGoneWithoutATrace)
+{
+    for (const Line &line : app.OrderArticles)
+        line->article_group_id = -1;
+    standIn.misbehave({.fault = Fault::VagueReply, .type = "SavePosition", .code = 0});
+    save(app, SaveTarget(app.OrderDetails), {}).detach();
+    ASSERT_TRUE(eventually([this] { return !app.awaitsStoringReply(); }));
+
+    while (!app.OrderArticles.empty())
+        deleteLine(app, app.OrderArticles[0]);
+    ASSERT_EQ(pending(), "");
+    cancelOrder(app).detach();
+    settle();
+    EXPECT_EQ(standIn.count("CancelPosition"), 0);
+    EXPECT_TRUE(app.OrderDetails.isLocalOrder);
+}
+
 TEST_F(Cancelling, ALocalOrderIsDroppedWithoutARequest)
 {
     app.POSReset();

@@ -54,6 +54,8 @@ bool isOrderInDoubt(const QORRodod &app)
 {
     if (!doubted || doubted->header != HeaderKey::of(app.OrderDetails))
         return false;
+    if (!app.OrderDetails.isLocalOrder)
+        return true; // The register's invoice id tells its orders apart.
     // Orders of the terminal's own all look alike by their header: what tells them apart is their lines, or
     // what the kitchen is to be told of the lines that have gone.
     const auto &entries = app._BONProcessor.ArticlesChanged;

@@ -10,11 +10,12 @@ struct Order;
 /// The order whose last save or payment reached the register without a reply that says how far it got.
 /// Whatever went out with that request, the order's entries for the kitchen included, may be on the register
 /// already; sent once more with a cancel, they would reach the kitchen a second time. So a stored order in
-/// doubt that the waiter ends is let go here, and one of the terminal's own goes as one that the kitchen
-/// knows nothing of: where the register did not carry the request out, it still holds the order as it was
-/// before (if it ever did), and the waiter, told to look there, opens it again. A save or payment tapped
-/// again, once the waiter has looked, goes out as any other. (A cancel in doubt lets go of its order at
-/// once.)
+/// doubt that the waiter ends is let go here, and one of the terminal's own goes as if the kitchen knew
+/// nothing of it: where the register did not carry the request out, it still holds the order as it was
+/// before (if it ever did), and the waiter, told to look there, opens it again; what the kitchen was told of
+/// an order that the register never stored is the waiter's to settle at the register. A save or payment
+/// tapped again, once the waiter has looked, goes out as any other. (A cancel in doubt lets go of its order
+/// at once.)
 namespace qor::ordering {
 
 /// Remembers the order that went out with this header and these lines as the one in doubt.
