@@ -23,6 +23,8 @@ struct OfTheOrder {
 /// `paid` is absent for an order that the register holds and the terminal has not taken over.
 Subscription invoice(QORRodod &app, const Record &request, std::optional<OfTheOrder> paid, PayHandler done)
 {
+    if (!mayGiveUpTheReplyDue(app))
+        return {};
     const Completion<PayResult> completion;
     showWait(app, Lang::labels("invoicing_make"));
     fetch(app, {QORProtocol::InvoicePosition, request}, [&app, paid, completion](const Reply &reply) {

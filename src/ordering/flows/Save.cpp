@@ -35,7 +35,7 @@ SaveResult conclude(QORRodod &app, const SentOrder &sent, const Reply &reply)
 
 Subscription save(QORRodod &app, const SaveTarget &target, std::function<void(SaveResult)> done)
 {
-    if (!checkReadable(app, app.OrderArticles))
+    if (!checkReadable(app, app.OrderArticles) || !mayGiveUpTheReplyDue(app))
         return {};
     const Completion<SaveResult> completion;
     showWait(app, Lang::labels("order_save"));

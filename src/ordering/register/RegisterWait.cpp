@@ -7,6 +7,7 @@
 #include "services/language/Lang.h"
 #include "shell/QORRodod.h"
 #include "shell/link/QORClient.h"
+#include "shell/link/RequestedOrder.h"
 
 namespace qor::ordering {
 namespace {
@@ -123,6 +124,21 @@ void showWait(QORRodod &app, const QString &text)
 {
     app.WaitForServerComplete(
         Lang::labels("connecting_with") + u' ' + AppVars::ClientData["serverIP"].toString(), text);
+}
+
+bool mayGiveUpTheReplyDue(QORRodod &app)
+{
+    static std::weak_ptr<const QORClient> toldOf;
+    const std::shared_ptr<QORClient> &due = app.POSClient;
+    if (!app.awaitsStoringReply() || !due->isWritten() || toldOf.lock() == due)
+        return true;
+    toldOf = due;
+    const RequestedOrder order = requestedOrder(app, due->lastRequest["data"]);
+    app.Vibrate(AppVars::SIGNAL_ALERT);
+    MessageBox::show(MessageBox::MB_OK, Lang::alerts("order_unanswered.title"),
+                     Lang::alerts("order_unanswered.text").replace("##ORDER##", order.name), {},
+                     MessageBox::MB_CRIT);
+    return false;
 }
 
 bool hasError(const Value &replyData, int code)

@@ -254,7 +254,8 @@ TEST_F(PayingInThePopup, APaymentThatTheRegisterHangsUpOnIsLeftToTheWaiter)
     expectOrderIntact();
 }
 
-TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)
+/// The register may have carried the first out: tapped again, the payment is told so once, and then sent.
+TEST_F(PayingInThePopup, AfterSilenceTheWaiterIsToldOnceAndThenTheWholeInvoiceGoesOutAgain)
 {
     startPaying();
     tap(method(demo::payment::Card));
@@ -263,6 +264,15 @@ TEST_F(PayingInThePopup, AfterSilenceTheWholeInvoiceGoesOutAgain)
     ASSERT_TRUE(eventually([&] { return standIn.count("InvoicePosition") == 1; }));
     tapTheWaitAway();
     expectOrderIntact();
+
+    tap("btn_invoice");
+    ASSERT_TRUE(appears("MessageBox"));
+    screenshot("payment-unanswered");
+    EXPECT_EQ(dialogTitle(), Lang::alerts("order_unanswered.title"));
+    EXPECT_EQ(dialogMessage(),
+              Lang::alerts("order_unanswered.text").replace("##ORDER##", Lang::inputBoxes("inp_new_order")));
+    tapDialog();
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
 
     tap("btn_invoice");
     ASSERT_TRUE(disappears("PaymentPopup"));

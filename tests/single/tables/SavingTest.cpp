@@ -240,7 +240,7 @@ TEST_F(SavingToATable, RowsThatCannotBeLoadedAreToldAndAPlaceTapTriesAgain)
     EXPECT_EQ(rowNames().size(), 3);
 }
 
-TEST_F(SavingToATable, AfterSilenceAStoredOrderIsSavedAgainOntoItsOwnTable)
+TEST_F(SavingToATable, AfterSilenceAStoredOrderIsSavedAgainOntoItsOwnTableOnceTheWaiterIsTold)
 {
     openSingleSet();
     openStoredOrder(demo::order::Managers);
@@ -252,6 +252,11 @@ TEST_F(SavingToATable, AfterSilenceAStoredOrderIsSavedAgainOntoItsOwnTable)
     ASSERT_TRUE(eventually([&] { return standIn.count("SavePosition") == 1; }));
     tapTheWaitAway();
 
+    tap("btn_save");
+    ASSERT_TRUE(appears("MessageBox"));
+    EXPECT_EQ(dialogMessage(), Lang::alerts("order_unanswered.text").replace("##ORDER##", "S2 [Salon]"));
+    tapDialog();
+    EXPECT_EQ(standIn.count("SavePosition"), 1);
     finishWith("btn_save");
     EXPECT_EQ(savedTo(), R"([2, "S2 [Salon]", 801])");
     EXPECT_EQ(standIn.kitchenQuantity(Espresso), 1);

@@ -116,6 +116,23 @@ TEST_F(OrderScreen, APaymentThatBreaksOnceItsWaitWasTappedAwayIsToldInADialogTha
     EXPECT_EQ(standIn.count("InvoicePosition"), 1);
 }
 
+/// The register may have carried out the payment it has not answered: paid again, the waiter is told so
+/// once, and the next tap sends it.
+TEST_F(OrderScreen, APaymentTappedAgainAfterSilenceIsToldOnceBeforeItGoesOut)
+{
+    compose({Lager});
+    payInCashAndWaitInVain();
+    payInCash();
+    ASSERT_TRUE(appears("MessageBox"));
+    EXPECT_EQ(dialogTitle(), Lang::alerts("order_unanswered.title"));
+    tapDialog();
+    EXPECT_EQ(standIn.count("InvoicePosition"), 1);
+
+    standIn.behave();
+    payInCash();
+    ASSERT_TRUE(eventually([this] { return standIn.count("InvoicePosition") == 2; }));
+}
+
 TEST_F(OrderScreen, TheOrdersTabLetsALatePaymentEndBeforeItAsksForItsList)
 {
     compose({Lager});
