@@ -222,6 +222,24 @@ TEST_F(Cancelling, AStoredOrderInDoubtIsKnownOnceItsLinesHaveGoneWithoutATrace)
     EXPECT_TRUE(app.OrderDetails.isLocalOrder);
 }
 
+/// Only a save or payment still owed is told before another goes out: a cancel past its patience is not
+/// one that the waiter is asked about as saved or paid.
+TEST_F(Cancelling, APaymentAfterACancelThatWasNotAnsweredGoesOutAtOnce)
+{
+    choosePrinter();
+    standIn.misbehave({Fault::Hold, "CancelPosition"});
+    while (!app.OrderArticles.empty())
+        deleteLine(app, app.OrderArticles[0]);
+    cancelOrder(app).detach();
+    ASSERT_TRUE(eventually([this] { return standIn.heldCount() == 1; }));
+    clock.advance(patience);
+    add(Espresso);
+
+    pay(app, method(demo::payment::Cash), {}).detach();
+    EXPECT_TRUE(eventually([this] { return standIn.count("InvoicePosition") == 1; }));
+    EXPECT_EQ(dialogTitle(), "");
+}
+
 TEST_F(Cancelling, ALocalOrderIsDroppedWithoutARequest)
 {
     app.POSReset();

@@ -130,7 +130,10 @@ bool mayGiveUpTheReplyDue(QORRodod &app)
 {
     static std::weak_ptr<const QORClient> toldOf;
     const std::shared_ptr<QORClient> &due = app.POSClient;
-    if (!app.awaitsStoringReply() || !due->isWritten() || toldOf.lock() == due)
+    // A cancel or a customer on its way is another story: a cancel due is waited for by its own rule.
+    const QString dueType = due->lastRequest["type"].toString();
+    const bool savesOrPays = dueType == QORProtocol::SavePosition || dueType == QORProtocol::InvoicePosition;
+    if (!app.awaitsStoringReply() || !savesOrPays || !due->isWritten() || toldOf.lock() == due)
         return true;
     toldOf = due;
     const RequestedOrder order = requestedOrder(app, due->lastRequest["data"]);

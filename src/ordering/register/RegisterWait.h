@@ -52,7 +52,7 @@ Subscription awaitOutcome(QORRodod &app, const QString &completion,
 Subscription awaitUsableOutcome(QORRodod &app, const QString &completion,
                                 std::function<void(const Reply &)> handler);
 
-/// For a save or payment tapped while the register still owes the reply to the last storing request, whose
+/// For a save or payment tapped while the register still owes the reply to the last save or payment, whose
 /// wait the waiter tapped away once it had been silent: sent, the new request gives up that reply, and the
 /// register may have carried the last one out. The first such tap tells the waiter so and is not taken; the
 /// next one is.
